@@ -1,0 +1,11 @@
+#include "mvDelay.h"
+
+mvDelay::mvDelay()
+{
+    buffer = new float[bufferSize]();
+}
+
+mvDelay::~mvDelay()
+{
+    delete[] buffer;
+}

@@ -1,0 +1,3 @@
+#include "mvEnvFollower.h"
+
+mvEnvFollower::mvEnvFollower() = default;

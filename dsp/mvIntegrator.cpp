@@ -1,0 +1,3 @@
+#include "mvIntegrator.h"
+
+mvIntegrator::mvIntegrator() = default;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mvEffect.h"
+
+// Running integrator: adds rate / sampleRate times the input each call.
+class mvIntegrator final : public mvEffect
+{
+public:
+    mvIntegrator();
+
+    float process (float x) override
+    {
+        state = (rate / currentSampleRate()) * x + state;
+        return state;
+    }
+
+    float rate = 1000.0f;
+    float state = 0.0f;
+};

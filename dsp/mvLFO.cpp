@@ -1,0 +1,3 @@
+#include "mvLFO.h"
+
+mvLFO::mvLFO() = default;

@@ -1,0 +1,3 @@
+#include "mvOscParabolic.h"
+
+mvOscParabolic::mvOscParabolic() = default;

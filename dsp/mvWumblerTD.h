@@ -1,0 +1,44 @@
+#pragma once
+
+#include "mvEffect.h"
+#include "mvWumblerChannel.h"
+
+// The eight time-domain channels of the four stereo voices, with each voice's
+// on flag and balance. processFrame runs voice 1; processVoice runs any voice
+// the same way.
+class mvWumblerTD final : public mvEffect
+{
+public:
+    static constexpr int numVoices = 4;
+    static constexpr int numChannels = 2 * numVoices;
+
+    mvWumblerTD();
+    ~mvWumblerTD() override;
+    mvWumblerTD (const mvWumblerTD&) = delete;
+    mvWumblerTD& operator= (const mvWumblerTD&) = delete;
+
+    float* processFrame (float* frame, int channelCount) override;
+
+    // Voice index 0..3 on a stereo pair in place: untouched while bypassed,
+    // zeroed unless voiceOn is exactly 1, otherwise both channels then the balance.
+    float* processVoice (int voiceIndex, float* frame) noexcept;
+
+    // Left and right channel of a voice (index 0..3).
+    mvWumblerChannel* leftChannel (int voiceIndex) const noexcept  { return channels[2 * voiceIndex]; }
+    mvWumblerChannel* rightChannel (int voiceIndex) const noexcept { return channels[2 * voiceIndex + 1]; }
+
+    void setVoicePitch1 (float semitones) noexcept { setVoicePitch (0, semitones); }
+    void setVoicePitch2 (float semitones) noexcept { setVoicePitch (1, semitones); }
+    void setVoicePitch3 (float semitones) noexcept { setVoicePitch (2, semitones); }
+    void setVoicePitch4 (float semitones) noexcept { setVoicePitch (3, semitones); }
+
+    // Voice 1 left, voice 1 right, voice 2 left, ... voice 4 right.
+    mvWumblerChannel* channels[numChannels] = {};
+    // Per voice (index 0..3): balance 0..1 (0.5 centre) and on flag (on only at exactly 1).
+    float voiceBalance[numVoices] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    float voiceOn[numVoices] = { 1.0f, 0.0f, 0.0f, 0.0f };
+
+private:
+    void setVoicePitch (int voiceIndex, float semitones) noexcept;
+    void release() noexcept;
+};

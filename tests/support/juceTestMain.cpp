@@ -1,0 +1,12 @@
+// Test entry for everything that needs the framework running: the message
+// manager exists for the whole run, as it does inside a host.
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+    juce::ScopedJuceInitialiser_GUI framework;
+    const int result = RUN_ALL_TESTS();
+    return result;
+}
