@@ -1,0 +1,145 @@
+#include "mvFFT.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float pi = 3.1415927f;
+
+// log2 of a power of two, counted exactly. (Rounding ln n in single precision
+// and dividing by ln 2 comes out just below the integer for some sizes, 8192
+// among them, and truncation would then drop a stage.)
+int stageCount (int n)
+{
+    int stages = 0;
+    while ((n >> (stages + 1)) != 0)
+        ++stages;
+    return stages;
+}
+
+// One butterfly stage over n points for blocks of le = 2 * le2.
+void butterflyStage (float* re, float* im, int n, int le2)
+{
+    const int le = le2 * 2;
+    const float angle = pi / (float) le2;
+    const float sr = std::cos (angle);
+    const float si = -std::sin (angle);
+    float ur = 1.0f;
+    float ui = 0.0f;
+
+    for (int j = 0; j < le2; ++j)
+    {
+        for (int i = j; i <= n - 1; i += le)
+        {
+            const int ip = i + le2;
+            const float tr = re[ip] * ur - im[ip] * ui;
+            const float ti = im[ip] * ur + re[ip] * ui;
+            re[ip] = re[i] - tr;
+            im[ip] = im[i] - ti;
+            re[i] = re[i] + tr;
+            im[i] = im[i] + ti;
+        }
+
+        const float nextUr = sr * ur - si * ui;
+        const float nextUi = sr * ui + si * ur;
+        ur = nextUr;
+        ui = nextUi;
+    }
+}
+} // namespace
+
+void fftComplex (float* re, float* im, int n)
+{
+    // Bit-reversed order, counter method.
+    int j = n / 2;
+    for (int i = 1; i <= n - 2; ++i)
+    {
+        if (i < j)
+        {
+            const float tr = re[j];
+            const float ti = im[j];
+            re[j] = re[i];
+            im[j] = im[i];
+            re[i] = tr;
+            im[i] = ti;
+        }
+
+        int k = n / 2;
+        while (k <= j)
+        {
+            j -= k;
+            k /= 2;
+        }
+        j += k;
+    }
+
+    const int stages = stageCount (n);
+    for (int stage = 1; stage <= stages; ++stage)
+        butterflyStage (re, im, n, (1 << stage) / 2);
+}
+
+void fftForwardReal (int N, float* re, float* im)
+{
+    const int half = N / 2;
+    const int quarter = N / 4;
+
+    // Even samples become real parts, odd samples imaginary parts; increasing
+    // order never reads an element already overwritten.
+    for (int i = 0; i < half; ++i)
+    {
+        re[i] = re[2 * i];
+        im[i] = re[2 * i + 1];
+    }
+
+    fftComplex (re, im, half);
+
+    // Split the half-size spectrum into the spectra of the even and the odd samples.
+    for (int i = 1; i <= quarter - 1; ++i)
+    {
+        const int m = half - i;
+        const int a = i + half;
+        const int b = m + half;
+
+        re[a] = (im[i] + im[m]) * 0.5f;
+        re[b] = re[a];
+        im[a] = (re[i] - re[m]) * -0.5f;
+        im[b] = -im[a];
+        re[i] = (re[i] + re[m]) * 0.5f;
+        re[m] = re[i];
+        im[i] = (im[i] - im[m]) * 0.5f;
+        im[m] = -im[i];
+    }
+
+    re[3 * quarter] = im[quarter];
+    re[half] = im[0];
+    im[3 * quarter] = 0.0f;
+    im[half] = 0.0f;
+    im[quarter] = 0.0f;
+    im[0] = 0.0f;
+
+    // Combine the two: the last stage of a full N-point transform.
+    butterflyStage (re, im, N, half);
+}
+
+void fftInverseReal (int N, float* re, float* im)
+{
+    for (int k = N / 2 + 1; k <= N - 1; ++k)
+    {
+        re[k] = re[N - k];
+        im[k] = -im[N - k];
+    }
+
+    // For a Hermitian spectrum, re + im of the forward transform of (re + im)
+    // is N times the inverse transform.
+    for (int k = 0; k < N; ++k)
+        re[k] = re[k] + im[k];
+
+    fftForwardReal (N, re, im);
+
+    const float scale = (float) N;
+    for (int i = 0; i < N; ++i)
+    {
+        re[i] = (re[i] + im[i]) / scale;
+        im[i] = 0.0f;
+    }
+}

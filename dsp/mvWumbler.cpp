@@ -1,0 +1,45 @@
+#include "mvWumbler.h"
+
+#include <cmath>
+#include <cstddef>
+
+mvWumbler::mvWumbler (int fftSizeIn, int hopSizeIn)
+    : filterLeft (nullptr),
+      filterRight (nullptr),
+      mask (nullptr),
+      fftSize (fftSizeIn),
+      hopSize (hopSizeIn),
+      depth (0.0f),
+      binShift (0)
+{
+    mask = new float[(std::size_t) fftSize]();
+    filterLeft = new mvFFTFilter (fftSize, hopSize, fftSize - hopSize);
+    filterRight = new mvFFTFilter (fftSize, hopSize, fftSize - hopSize);
+    buildMask (20.0f);
+}
+
+mvWumbler::~mvWumbler()
+{
+    delete filterLeft;
+    delete filterRight;
+    delete[] mask;
+}
+
+void mvWumbler::buildMask (float p)
+{
+    // Two ripples over bin frequency, p and 49 - p periods per 22000 Hz. The
+    // constants are the single-precision ones; the arithmetic is double.
+    const double roughTwoPi = (double) 6.28f;
+    const double s = (double) 22000.0f / (double) currentSampleRate();
+    const double size = (double) fftSize;
+    const double first = (double) p;
+    const double second = 49.0 - (double) p;
+
+    for (int i = 0; i < fftSize; ++i)
+    {
+        const double x = roughTwoPi * (double) i / size / s;
+        mask[i] = (float) std::sin (x * first);
+        mask[i] = (float) (std::sin (x * second) + (double) mask[i]);
+        mask[i] = (float) ((double) mask[i] * 0.7);
+    }
+}

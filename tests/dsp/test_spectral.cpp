@@ -1,0 +1,352 @@
+// Spectral comb stage: the mask, the block filter's latency and framing, the
+// circular mask shift, and the comb's effect on the spectrum of noise.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "mvFFTFilter.h"
+#include "mvWumbler.h"
+#include "spectralTestSupport.h"
+
+namespace
+{
+constexpr int fftSize = 1024;
+constexpr int hopSize = 512;
+constexpr int padSize = fftSize - hopSize;
+
+// Sets the process-wide sample rate for one test and restores 44100 after it.
+class SampleRateOverride
+{
+public:
+    explicit SampleRateOverride (float rate) { sampleRate.store (rate, std::memory_order_relaxed); }
+    ~SampleRateOverride() { sampleRate.store (44100.0f, std::memory_order_relaxed); }
+    SampleRateOverride (const SampleRateOverride&) = delete;
+    SampleRateOverride& operator= (const SampleRateOverride&) = delete;
+};
+
+// Runs consecutive blocks of input through one filter and returns what it hands back.
+std::vector<float> runFilter (mvFFTFilter& filter, const std::vector<float>& input, const float* mask, float depth, int shift)
+{
+    std::vector<float> out = input;
+    for (size_t start = 0; start + hopSize <= out.size(); start += hopSize)
+        filter.processBlock (out.data() + start, mask, depth, shift);
+    return out;
+}
+
+double binGain (const float* mask, float depth, int bin, int shift)
+{
+    return 1.0 - (double) (depth * mask[(bin + shift) % fftSize]);
+}
+
+// Double-precision model of the filter: each block, centred in a zero-padded
+// frame, is filtered by the gains of bins 0 to N/2; the filtered frames are
+// summed at their own positions. Element a + hopSize is output sample a, for
+// a from -hopSize on (the first call hands back the block before the input).
+std::vector<double> referenceOutput (const std::vector<float>& input, const float* mask, float depth, int shift)
+{
+    const int blocks = (int) input.size() / hopSize;
+    std::vector<double> out (input.size() + 2 * fftSize, 0.0);
+
+    for (int s = 0; s < blocks; ++s)
+    {
+        ComplexVector frame ((size_t) fftSize, 0.0);
+        for (int i = 0; i < hopSize; ++i)
+            frame[(size_t) (padSize / 2 + i)] = input[(size_t) (s * hopSize + i)];
+
+        ComplexVector spectrum = directDft (frame, fftSize / 2 + 1);
+        for (int k = 0; k <= fftSize / 2; ++k)
+            spectrum[(size_t) k] *= binGain (mask, depth, k, shift);
+
+        const std::vector<double> filtered = directInverseReal (spectrum, fftSize);
+        const int frameStart = s * hopSize - padSize / 2;
+        for (int i = 0; i < fftSize; ++i)
+            out[(size_t) (frameStart + i + hopSize)] += filtered[(size_t) i];
+    }
+    return out;
+}
+
+std::vector<float> maskFor (float p)
+{
+    mvWumbler stage (fftSize, hopSize);
+    stage.buildMask (p);
+    return std::vector<float> (stage.mask, stage.mask + fftSize);
+}
+
+std::vector<float> unitMask (int element)
+{
+    std::vector<float> mask ((size_t) fftSize, 0.0f);
+    mask[(size_t) element] = 1.0f;
+    return mask;
+}
+
+//------------------------------------------------------------------ the stage
+
+TEST (WumblerStage, StartsNeutralWithTwoFiltersOfTheGivenSizes)
+{
+    mvWumbler stage (fftSize, hopSize);
+
+    EXPECT_EQ (stage.depth, 0.0f);
+    EXPECT_EQ (stage.binShift, 0);
+    EXPECT_FALSE (stage.bypassed);
+    EXPECT_EQ (stage.process (0.25f), 0.25f);
+    ASSERT_NE (stage.filterLeft, nullptr);
+    ASSERT_NE (stage.filterRight, nullptr);
+    EXPECT_NE (stage.filterLeft, stage.filterRight);
+    for (const mvFFTFilter* filter : { stage.filterLeft, stage.filterRight })
+    {
+        EXPECT_EQ (filter->fftSize, fftSize);
+        EXPECT_EQ (filter->hopSize, hopSize);
+        EXPECT_EQ (filter->padSize, padSize);
+    }
+}
+
+// Reference figures at 44100 Hz for the constructor's p = 20, given to six decimals.
+TEST (WumblerMask, ConstructorBuildsShapeTwentyAt44100)
+{
+    mvWumbler stage (fftSize, hopSize);
+
+    EXPECT_EQ (stage.mask[0], 0.0f);
+    EXPECT_NEAR (stage.mask[1], 0.414685f, 6e-7f);
+    EXPECT_NEAR (stage.mask[10], 0.154045f, 6e-7f);
+    EXPECT_NEAR (stage.mask[100], -0.985146f, 6e-7f);
+}
+
+TEST (WumblerMask, RebuildUsesTheSampleRateOfTheMoment)
+{
+    mvWumbler stage (fftSize, hopSize);
+    const std::vector<float> at44100 (stage.mask, stage.mask + fftSize);
+
+    SampleRateOverride rate (88200.0f);
+    EXPECT_EQ (stage.mask[100], at44100[100]) << "the mask changes only when rebuilt";
+
+    stage.buildMask (20.0f);
+    // The mask follows bin frequency: at twice the rate, bin i sits where bin 2i sat.
+    EXPECT_NEAR (stage.mask[50], -0.985146f, 6e-7f);
+    EXPECT_NEAR (stage.mask[5], 0.154045f, 6e-7f);
+    for (int i = 1; i < fftSize / 2; ++i)
+        ASSERT_NEAR (stage.mask[i], at44100[(size_t) (2 * i)], 2e-7f) << "element " << i;
+    EXPECT_GT (std::fabs (stage.mask[100] - at44100[100]), 0.1f);
+}
+
+TEST (WumblerMask, FractionalShapeKeepsDoublePrecisionThroughout)
+{
+    // Shape 0.123 gives p = 8.92, for which 49 - p is not exact in single
+    // precision: a float step anywhere shifts the ripples by up to 1.7e-5.
+    const float p = 0.123f * 40.0f + 4.0f;
+    const std::vector<float> mask = maskFor (p);
+
+    const long double s = 22000.0L / 44100.0L;
+    for (int i = 0; i < fftSize; ++i)
+    {
+        const long double x = (long double) 6.28f * i / fftSize / s;
+        const long double expected = 0.7L * (std::sin (x * p) + std::sin (x * (49.0L - p)));
+        // Three roundings to float on the way.
+        ASSERT_NEAR (mask[(size_t) i], (double) expected, 2.5e-7) << "element " << i;
+    }
+}
+
+TEST (WumblerMask, StaysWithinTheSumOfBothRipplesAcrossTheShapeRange)
+{
+    for (float p : { 4.0f, 20.0f, 24.5f, 44.0f })
+    {
+        const std::vector<float> mask = maskFor (p);
+        const auto [lo, hi] = std::minmax_element (mask.begin(), mask.end());
+        EXPECT_GE (*lo, -1.4f) << "p " << p;
+        EXPECT_LE (*hi, 1.4f) << "p " << p;
+        // Both ripples are there: the mask reaches close to its bounds somewhere.
+        EXPECT_GT (*hi - *lo, 2.0f) << "p " << p;
+    }
+}
+
+//------------------------------------------------------------ the block filter
+
+TEST (FFTFilter, DepthZeroHandsBackThePreviousBlock)
+{
+    mvFFTFilter filter (fftSize, hopSize, padSize);
+    const std::vector<float> mask = maskFor (20.0f);
+    TestNoise noise (42u);
+    const std::vector<float> input = noise.block (6 * hopSize);
+
+    const std::vector<float> out = runFilter (filter, input, mask.data(), 0.0f, 37);
+
+    // First call: nothing before it. The first half comes from the empty
+    // overlap memory; the second half is the rounding residue of the frame's zeros.
+    for (int k = 0; k < hopSize / 2; ++k)
+        ASSERT_EQ (out[(size_t) k], 0.0f) << "sample " << k;
+    for (int k = hopSize / 2; k < hopSize; ++k)
+        ASSERT_NEAR (out[(size_t) k], 0.0f, 1e-5f) << "sample " << k;
+
+    for (size_t i = hopSize; i < out.size(); ++i)
+        ASSERT_NEAR (out[i], input[i - hopSize], 2e-5f) << "sample " << i;
+}
+
+TEST (FFTFilter, MatchesDoublePrecisionModelOfFramesAndOverlapAdd)
+{
+    struct Case
+    {
+        float p, depth;
+        int shift;
+    };
+    // Depth above about 0.714 makes some gains negative (polarity flips).
+    const Case cases[] = { { 20.0f, 1.0f, 0 }, { 20.0f, 0.5f, 37 }, { 4.0f, 1.0f, 100 }, { 44.0f, 0.9f, 1024 }, { 24.5f, 0.3f, 999 } };
+
+    TestNoise noise (7u);
+    for (const Case& c : cases)
+    {
+        const std::vector<float> mask = maskFor (c.p);
+        const std::vector<float> input = noise.block (5 * hopSize);
+        mvFFTFilter filter (fftSize, hopSize, padSize);
+
+        const std::vector<float> out = runFilter (filter, input, mask.data(), c.depth, c.shift);
+        const std::vector<double> expected = referenceOutput (input, mask.data(), c.depth, c.shift);
+
+        for (size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR (out[i], expected[i], 5e-5) << "sample " << i << ", p " << c.p << ", depth " << c.depth << ", shift " << c.shift;
+    }
+}
+
+// With a mask that is 1 at one element only and depth 1, exactly the bin that
+// reads that element is removed. Shift 100: bin 0 reads element 100.
+TEST (FFTFilter, ShiftHundredMakesBinZeroReadElementHundred)
+{
+    mvFFTFilter filter (fftSize, hopSize, padSize);
+    const std::vector<float> mask = unitMask (100);
+    const std::vector<float> ones (hopSize, 1.0f), zeros (hopSize, 0.0f);
+
+    std::vector<float> input = ones;
+    input.insert (input.end(), zeros.begin(), zeros.end());
+    input.insert (input.end(), zeros.begin(), zeros.end());
+    const std::vector<float> out = runFilter (filter, input, mask.data(), 1.0f, 100);
+
+    // Without DC the frame of 512 ones between 512 zeros becomes +0.5 over the
+    // block and -0.5 over the padding on either side.
+    for (int k = 0; k < hopSize; ++k)
+    {
+        const float expected = k < hopSize / 2 ? 0.0f : -0.5f;
+        ASSERT_NEAR (out[(size_t) k], expected, 1e-5f) << "first call, sample " << k;
+        ASSERT_NEAR (out[(size_t) (hopSize + k)], 0.5f, 1e-5f) << "second call, sample " << k;
+        ASSERT_NEAR (out[(size_t) (2 * hopSize + k)], k < hopSize / 2 ? -0.5f : 0.0f, 1e-5f) << "third call, sample " << k;
+    }
+}
+
+TEST (FFTFilter, ShiftHundredMakesBin924ReadElementZeroWhichHasNoEffect)
+{
+    // Element 0 is read by bin 924 only, above N/2, so the result is that of
+    // depth 0 bit for bit; shifting the other way would remove bin 100.
+    const std::vector<float> mask = unitMask (0);
+    TestNoise noise (99u);
+    const std::vector<float> input = noise.block (4 * hopSize);
+
+    mvFFTFilter shifted (fftSize, hopSize, padSize), plain (fftSize, hopSize, padSize);
+    const std::vector<float> out = runFilter (shifted, input, mask.data(), 1.0f, 100);
+    const std::vector<float> reference = runFilter (plain, input, mask.data(), 0.0f, 100);
+
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_EQ (out[i], reference[i]) << "sample " << i;
+}
+
+TEST (FFTFilter, FiltersRunInTurnKeepTheirOwnMemory)
+{
+    // Left and right of one stage, called block by block in turn, each give
+    // what they give alone: no state is shared between filters.
+    const std::vector<float> mask = maskFor (20.0f);
+    TestNoise noise (5u);
+    const std::vector<float> left = noise.block (3 * hopSize), right = noise.block (3 * hopSize);
+
+    mvFFTFilter alone (fftSize, hopSize, padSize);
+    const std::vector<float> leftAlone = runFilter (alone, left, mask.data(), 1.0f, 10);
+
+    mvWumbler stage (fftSize, hopSize);
+    std::vector<float> l = left, r = right;
+    for (int start = 0; start < 3 * hopSize; start += hopSize)
+    {
+        stage.filterLeft->processBlock (l.data() + start, mask.data(), 1.0f, 10);
+        stage.filterRight->processBlock (r.data() + start, mask.data(), 1.0f, 10);
+    }
+
+    for (size_t i = 0; i < l.size(); ++i)
+        ASSERT_EQ (l[i], leftAlone[i]) << "sample " << i;
+}
+
+//---------------------------------------------------- the comb on the spectrum
+
+// Power gain per bin of the filter on noise, from Hann-windowed frames of the
+// input and of the output aligned to it (one block of latency removed).
+std::vector<double> measuredPowerGain (const float* mask, float depth, int shift)
+{
+    constexpr int blocks = 48;
+    TestNoise noise (1234u);
+    const std::vector<float> input = noise.block (blocks * hopSize);
+    mvFFTFilter filter (fftSize, hopSize, padSize);
+    const std::vector<float> out = runFilter (filter, input, mask, depth, shift);
+
+    std::vector<double> inPower (fftSize / 2 + 1, 0.0), outPower (fftSize / 2 + 1, 0.0);
+    // Output sample a + hopSize is input sample a filtered; skip the first
+    // frame, whose start has no predecessor.
+    for (int start = hopSize; start + fftSize + hopSize <= (int) input.size(); start += hopSize)
+    {
+        ComplexVector x ((size_t) fftSize), y ((size_t) fftSize);
+        for (int i = 0; i < fftSize; ++i)
+        {
+            const double w = 0.5 - 0.5 * std::cos (2.0 * M_PI * (double) i / (double) fftSize);
+            x[(size_t) i] = w * input[(size_t) (start + i)];
+            y[(size_t) i] = w * out[(size_t) (start + i + hopSize)];
+        }
+        const ComplexVector X = directDft (x, fftSize / 2 + 1), Y = directDft (y, fftSize / 2 + 1);
+        for (int k = 0; k <= fftSize / 2; ++k)
+        {
+            inPower[(size_t) k] += std::norm (X[(size_t) k]);
+            outPower[(size_t) k] += std::norm (Y[(size_t) k]);
+        }
+    }
+
+    std::vector<double> gain (fftSize / 2 + 1);
+    for (int k = 0; k <= fftSize / 2; ++k)
+        gain[(size_t) k] = outPower[(size_t) k] / inPower[(size_t) k];
+    return gain;
+}
+
+class CombOnNoise : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P (Shifts, CombOnNoise, ::testing::Values (0, 37, 100));
+
+TEST_P (CombOnNoise, DepthOneCutsTheBinsWhereTheMaskIsHigh)
+{
+    const int shift = GetParam();
+    mvWumbler stage (fftSize, hopSize); // mask of p = 20 at 44100 Hz
+    const std::vector<double> gain = measuredPowerGain (stage.mask, 1.0f, shift);
+
+    double notchDb = 0.0, peakDb = 0.0;
+    int notches = 0, peaks = 0;
+    for (int k = 1; k < fftSize / 2; ++k)
+    {
+        const double expected = binGain (stage.mask, 1.0f, k, shift);
+        const double db = 10.0 * std::log10 (gain[(size_t) k]);
+        if (std::fabs (expected) < 0.2)
+        {
+            notchDb += db;
+            ++notches;
+        }
+        else if (std::fabs (expected) > 2.0)
+        {
+            peakDb += db;
+            ++peaks;
+        }
+        // Wherever the expected gain is clear of the notches, the measured one follows it.
+        if (std::fabs (expected) > 0.5)
+        {
+            EXPECT_NEAR (db, 20.0 * std::log10 (std::fabs (expected)), 3.0) << "bin " << k;
+        }
+    }
+    ASSERT_GT (notches, 10);
+    ASSERT_GT (peaks, 10);
+    notchDb /= notches;
+    peakDb /= peaks;
+    EXPECT_LT (notchDb, -12.0) << "bins where the mask is near 1";
+    EXPECT_GT (peakDb, 5.0) << "bins where the mask is near its minimum";
+}
+} // namespace
