@@ -89,6 +89,13 @@ const juce::String MVPluginAudioProcessor::getOutputChannelName (int channelInde
 bool MVPluginAudioProcessor::isInputChannelStereoPair (int) const { return true; }
 bool MVPluginAudioProcessor::isOutputChannelStereoPair (int) const { return true; }
 bool MVPluginAudioProcessor::silenceInProducesSilenceOut() const { return false; }
+
+// Two inputs and two outputs, nothing else.
+bool MVPluginAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    return layouts.getMainInputChannelSet() == juce::AudioChannelSet::stereo()
+        && layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
 double MVPluginAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool MVPluginAudioProcessor::acceptsMidi() const { return false; }
 bool MVPluginAudioProcessor::producesMidi() const { return false; }
@@ -235,18 +242,6 @@ void MVPluginAudioProcessor::replaceCatalogue (std::unique_ptr<juce::XmlElement>
         retiredCatalogues.add (dataList);
     dataList = newCatalogue.release();
 }
-
-void MVPluginAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-
-void MVPluginAudioProcessor::setStateInformation (const void*, int)
-{
-    // Until the bank format lands every read leaves an empty catalogue.
-    replaceCatalogue (std::make_unique<juce::XmlElement> ("DATALIST"));
-}
-
-void MVPluginAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&) {}
-
-void MVPluginAudioProcessor::setCurrentProgramStateInformation (const void*, int) {}
 
 //==============================================================================
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Render.h"
+#include "VstHost.h"
+#include "Wav.h"
+
+namespace mvtest
+{
+    // The built plug-in, as a host loads it. Tests see the parameter
+    // defaults: the factory-bank lookup points at an empty folder unless a
+    // test says otherwise.
+    inline void useEmptyDataHome()
+    {
+        static const bool done = []
+        {
+            const std::string dir = std::string (MV_HOST_TESTS_TMP) + "/no-bank";
+            std::system (("mkdir -p '" + dir + "'").c_str());
+            setenv ("XDG_DATA_HOME", dir.c_str(), 0);
+            return true;
+        }();
+        (void) done;
+    }
+
+    inline const mvhost::PluginLibrary& plugin()
+    {
+        useEmptyDataHome();
+        static mvhost::PluginLibrary library (MV_PLUGIN_PATH);
+        return library;
+    }
+
+    inline std::unique_ptr<mvhost::Effect> newEffect()
+    {
+        return std::make_unique<mvhost::Effect> (plugin());
+    }
+
+    struct CommandResult
+    {
+        int status = -1;
+        std::string output;
+    };
+
+    // Runs the host tool with the given arguments (already quoted), stdout and stderr together.
+    inline CommandResult runHost (const std::string& arguments)
+    {
+        useEmptyDataHome();
+        CommandResult r;
+        const std::string command = std::string ("'") + MV_HOST_PATH + "' " + arguments + " 2>&1";
+        FILE* pipe = popen (command.c_str(), "r");
+        if (pipe == nullptr)
+            return r;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread (buffer, 1, sizeof (buffer), pipe)) > 0)
+            r.output.append (buffer, n);
+        const int status = pclose (pipe);
+        r.status = WIFEXITED (status) ? WEXITSTATUS (status) : -1;
+        return r;
+    }
+
+    inline std::string quotedPlugin() { return std::string ("'") + MV_PLUGIN_PATH + "'"; }
+
+    inline std::string tempPath (const std::string& name)
+    {
+        std::system ((std::string ("mkdir -p '") + MV_HOST_TESTS_TMP + "'").c_str());
+        return std::string (MV_HOST_TESTS_TMP) + "/" + name;
+    }
+}

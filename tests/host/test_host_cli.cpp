@@ -1,0 +1,102 @@
+// The host tool's command line: what it prints and how it fails.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "hostTestSupport.h"
+
+using namespace mvtest;
+
+namespace
+{
+    bool exists (const std::string& path) { return std::ifstream (path).good(); }
+}
+
+TEST (HostCli, InfoShowsIdentityParametersAndPrograms)
+{
+    const auto r = runHost ("info " + quotedPlugin());
+    ASSERT_EQ (r.status, 0) << r.output;
+    for (const char* line : { "effect name: MV-Wumbler QXV\n", "vendor: Mervane\n", "vendor version: 110\n",
+                              "unique id: Mw27\n", "record version: 110\n", "inputs: 2\n", "outputs: 2\n",
+                              "flags: HasEditor CanReplacing ProgramChunks NoSoundInStop\n", "initial delay: 0\n",
+                              "parameters: 128\n", "parameter 20: name='Ch1 Amp VarEnab' text='0.00' value=0\n",
+                              "programs: 128\n", "program 127: 'Disabled'\n", "can do bypass: 1\n",
+                              "can do receiveVstMidiEvent: -1\n", "input pin 1: label='2' flags=3\n" })
+        EXPECT_NE (r.output.find (line), std::string::npos) << line;
+}
+
+TEST (HostCli, FailuresAreClearAndLeaveNoOutput)
+{
+    struct Case { std::string args; int status; const char* message; };
+    const std::string out = tempPath ("never.bin");
+    std::remove (out.c_str());
+    const Case cases[] = {
+        { "info /nonexistent/plugin.so", 1, "no such file" },
+        { "info /etc/hostname", 1, "cannot load" },
+        { "info /usr/lib/x86_64-linux-gnu/libz.so.1", 1, "not a VST 2.4 plug-in" },
+        { "info " + quotedPlugin() + " --host-version 0", 1, "returned no effect" },
+        { "frobnicate " + quotedPlugin(), 2, "unknown command" },
+        { "info", 2, "a command and a plug-in are needed" },
+        { "chunk-get " + quotedPlugin(), 2, "needs a FILE" },
+        { "render " + quotedPlugin() + " --signal sine", 2, "needs --out" },
+        { "render " + quotedPlugin() + " --signal sine --in x.wav --out y.wav", 2, "exactly one of" },
+        { "render " + quotedPlugin() + " --signal sine --out y.wav --block 0", 2, "--block" },
+        { "info " + quotedPlugin() + " --set NoSuchParameter=1", 2, "no parameter" },
+        { "info " + quotedPlugin() + " --set 7=abc", 2, "bad parameter value" },
+        { "info " + quotedPlugin() + " --program 128", 2, "out of range" },
+        { "chunk-get " + quotedPlugin() + " /nonexistent-dir/out.bin", 1, "cannot open for writing" },
+        { "chunk-set " + quotedPlugin() + " /nonexistent/in.bin", 1, "cannot open for reading" },
+    };
+    for (auto& c : cases)
+    {
+        const auto r = runHost (c.args);
+        EXPECT_EQ (r.status, c.status) << c.args << "\n" << r.output;
+        EXPECT_NE (r.output.find (c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_FALSE (exists (out));
+}
+
+TEST (HostCli, RenderRejectsBadInputWithoutPartialOutput)
+{
+    const std::string bad = tempPath ("not-a-wav.wav");
+    std::ofstream (bad) << "this is not audio";
+    const std::string mono = tempPath ("mono.wav");
+    {
+        mvhost::AudioData m;
+        m.channels.assign (1, std::vector<float> (100, 0.1f));
+        mvhost::writeWav (mono, m);
+    }
+    const std::string out = tempPath ("render-out.wav");
+    std::remove (out.c_str());
+
+    auto r = runHost ("render " + quotedPlugin() + " --in '" + bad + "' --out '" + out + "'");
+    EXPECT_EQ (r.status, 1);
+    EXPECT_NE (r.output.find ("not a WAV file"), std::string::npos) << r.output;
+    r = runHost ("render " + quotedPlugin() + " --in '" + mono + "' --out '" + out + "'");
+    EXPECT_EQ (r.status, 1);
+    EXPECT_NE (r.output.find ("1 channels; the plug-in takes 2"), std::string::npos) << r.output;
+    r = runHost ("render " + quotedPlugin() + " --signal sine --out /nonexistent-dir/x.wav --seconds 0.1");
+    EXPECT_EQ (r.status, 1);
+    EXPECT_NE (r.output.find ("cannot open for writing"), std::string::npos) << r.output;
+    EXPECT_FALSE (exists (out));
+    EXPECT_FALSE (exists (out + ".partial"));
+}
+
+TEST (HostCli, ChunkCommandsRoundTrip)
+{
+    const std::string first = tempPath ("bank-first.bin");
+    const std::string second = tempPath ("bank-second.bin");
+    auto r = runHost ("chunk-get " + quotedPlugin() + " '" + first + "'");
+    ASSERT_EQ (r.status, 0) << r.output;
+    r = runHost ("chunk-get " + quotedPlugin() + " '" + second + "' --chunk '" + first + "'");
+    ASSERT_EQ (r.status, 0) << r.output;
+    std::ifstream a (first, std::ios::binary), b (second, std::ios::binary);
+    const std::string da ((std::istreambuf_iterator<char> (a)), std::istreambuf_iterator<char>());
+    const std::string db ((std::istreambuf_iterator<char> (b)), std::istreambuf_iterator<char>());
+    EXPECT_EQ (da, db);
+
+    r = runHost ("chunk-set " + quotedPlugin() + " '" + first + "'");
+    EXPECT_EQ (r.status, 0) << r.output;
+    EXPECT_NE (r.output.find ("program 0: "), std::string::npos) << r.output;
+}
