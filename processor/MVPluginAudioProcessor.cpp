@@ -1,10 +1,16 @@
 #include "MVPluginAudioProcessor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <math.h>
 
 #include "MVPluginAudioProcessorEditor.h"
+#include "mvDelay.h"
+#include "mvHelpers.h"
 #include "mvInstallPaths.h"
+#include "mvWumbler.h"
+#include "mvWumblerTD.h"
 
 //==============================================================================
 MVPluginAudioProcessor::MVPluginAudioProcessor()
@@ -32,7 +38,20 @@ MVPluginAudioProcessor::MVPluginAudioProcessor()
     fftSize = 1024;
     blockSize = 512;
 
+    // The units keep their own settings until the first acting apply step.
+    for (auto& stage : spectralStages)
+        stage = new mvWumbler (fftSize, blockSize);
+    voiceBank = new mvWumblerTD();
+    dryDelayLeft = new mvDelay();
+    dryDelayRight = new mvDelay();
+
     blockPos = 0;
+    for (auto& buffer : blockBuffers)
+    {
+        buffer = new float[(size_t) blockSize];
+        std::fill (buffer, buffer + blockSize, 0.0f);
+    }
+
     applyCounter = 0;
 
     for (auto& slot : programs)
@@ -70,6 +89,18 @@ MVPluginAudioProcessor::~MVPluginAudioProcessor()
         slot = nullptr;
     }
 
+    for (auto& stage : spectralStages)
+        delete stage;
+    delete voiceBank;
+    delete dryDelayLeft;
+    delete dryDelayRight;
+
+    for (auto& buffer : blockBuffers)
+    {
+        delete[] buffer;
+        buffer = nullptr;
+    }
+
     delete dataList;
     dataList = nullptr;
     retiredCatalogues.clear();
@@ -78,11 +109,287 @@ MVPluginAudioProcessor::~MVPluginAudioProcessor()
 //==============================================================================
 const juce::String MVPluginAudioProcessor::getName() const { return "MV-Wumbler QXV"; }
 
-void MVPluginAudioProcessor::prepareToPlay (double, int) {}
+void MVPluginAudioProcessor::prepareToPlay (double newSampleRate, int)
+{
+    ::sampleRate.store ((float) newSampleRate, std::memory_order_relaxed);
+}
 
 void MVPluginAudioProcessor::releaseResources() {}
 
-void MVPluginAudioProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) {}
+void MVPluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    applyParameters();
+
+    if (getTotalNumInputChannels() != 2 || getTotalNumOutputChannels() != 2 || buffer.getNumChannels() != 2)
+        return;
+
+    float* left = buffer.getWritePointer (0);
+    float* right = buffer.getWritePointer (1);
+    const int n = buffer.getNumSamples();
+    for (int i = 0; i < n; ++i)
+    {
+        float out[2];
+        processSamplePair (left[i], right[i], out);
+        left[i] = out[0];
+        right[i] = out[1];
+    }
+}
+
+void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) noexcept
+{
+    float inLevelLeft = L, inLevelRight = R;
+
+    if (liveValue (OnButton) != 1.0f)
+    {
+        out[0] = L;
+        out[1] = R;
+    }
+    else
+    {
+        if (liveValue (LeftButton) != 0.0f)
+        {
+            R = L;
+            inLevelRight = 0.0f;
+        }
+        else if (liveValue (RightButton) != 0.0f)
+        {
+            L = R;
+            inLevelLeft = 0.0f;
+        }
+
+        auto voiceBuffer = [this] (int voice, int which) { return blockBuffers[(size_t) (4 * voice + which)]; };
+        auto voiceValue = [this] (int voice, mvVoiceParameter p) { return liveValue (mvVoiceIndex (voice + 1, p)); };
+
+        if (blockPos < blockSize)
+        {
+            for (int v = 0; v < 4; ++v)
+            {
+                voiceBuffer (v, inLeft)[blockPos] = L;
+                voiceBuffer (v, inRight)[blockPos] = R;
+            }
+        }
+        else
+        {
+            std::copy (voiceBuffer (0, inLeft), voiceBuffer (0, inLeft) + blockSize, blockBuffers[dryLeftBuffer]);
+            std::copy (voiceBuffer (0, inRight), voiceBuffer (0, inRight) + blockSize, blockBuffers[dryRightBuffer]);
+
+            bool runs[4];
+            for (int v = 0; v < 4; ++v)
+            {
+                auto* stage = spectralStages[(size_t) v];
+                runs[v] = voiceValue (v, mvVoiceParameter::OnOff) == 1.0f
+                       && voiceValue (v, mvVoiceParameter::QXVOnOff) == 1.0f
+                       && ! stage->bypassed;
+                if (runs[v])
+                    stage->filterLeft->processBlock (voiceBuffer (v, inLeft), stage->mask, stage->depth, stage->binShift);
+            }
+
+            if (liveValue (StereoButton) == 0.0f)
+            {
+                for (int v = 0; v < 4; ++v)
+                    std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, inRight));
+            }
+            else
+            {
+                for (int v = 0; v < 4; ++v)
+                {
+                    auto* stage = spectralStages[(size_t) v];
+                    if (runs[v])
+                        stage->filterRight->processBlock (voiceBuffer (v, inRight), stage->mask, stage->depth, stage->binShift);
+                }
+            }
+
+            for (int v = 0; v < 4; ++v)
+            {
+                std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, outLeft));
+                std::copy (voiceBuffer (v, inRight), voiceBuffer (v, inRight) + blockSize, voiceBuffer (v, outRight));
+            }
+
+            blockPos = 0;
+            for (int v = 0; v < 4; ++v)
+            {
+                voiceBuffer (v, inLeft)[0] = L;
+                voiceBuffer (v, inRight)[0] = R;
+            }
+        }
+
+        float f[4][2];
+        for (int v = 0; v < 4; ++v)
+        {
+            f[v][0] = voiceBuffer (v, outLeft)[blockPos];
+            f[v][1] = voiceBuffer (v, outRight)[blockPos];
+        }
+
+        for (int v = 0; v < 4; ++v)
+        {
+            const float base = (float) ((double) voiceValue (v, mvVoiceParameter::Delay) + 0.001);
+            voiceBank->leftChannel (v)->updateDelay (base);
+            voiceBank->rightChannel (v)->updateDelay (base);
+            if (v == 0)
+                voiceBank->processFrame (f[0], 2);
+            else
+                voiceBank->processVoice (v, f[v]);
+        }
+
+        for (int v = 0; v < 4; ++v)
+        {
+            const float g = voiceGain[v].load (std::memory_order_relaxed);
+            f[v][0] *= g;
+            f[v][1] *= g;
+        }
+
+        float wet[2];
+        for (int side = 0; side < 2; ++side)
+            wet[side] = ((f[1][side] + f[0][side]) + f[2][side]) + f[3][side];
+
+        float d[2] = { blockBuffers[dryLeftBuffer][blockPos], blockBuffers[dryRightBuffer][blockPos] };
+
+        const float master = masterGain.load (std::memory_order_relaxed);
+        if (liveValue (DryOnOff) == 1.0f)
+        {
+            d[0] = dryDelayLeft->process (d[0]);
+            d[1] = dryDelayRight->process (d[1]);
+            applyBalance (d, liveValue (DryBalance));
+            const float mix = liveValue (DryMix);
+            const float gain = dryGain.load (std::memory_order_relaxed);
+            for (int side = 0; side < 2; ++side)
+            {
+                const float wetPart = mix * wet[side];
+                out[side] = (float) (((1.0 - (double) mix) * (double) gain * (double) d[side] + (double) wetPart) * (double) master);
+            }
+        }
+        else
+        {
+            out[0] = wet[0] * master;
+            out[1] = wet[1] * master;
+        }
+
+        ++blockPos;
+    }
+
+    inputLevel[0].store (inLevelLeft, std::memory_order_relaxed);
+    inputLevel[1].store (inLevelRight, std::memory_order_relaxed);
+    outputLevel[0].store (out[0], std::memory_order_relaxed);
+    outputLevel[1].store (out[1], std::memory_order_relaxed);
+}
+
+namespace
+{
+    // A value the host may have written outside 0..1 (or as NaN) must not
+    // make the float-to-int conversion undefined.
+    int truncateToInt (double x) noexcept
+    {
+        if (! (x > -2147483648.0 && x < 2147483648.0))
+            return 0;
+        return (int) x;
+    }
+
+    float holdForRate (float p) noexcept
+    {
+        return currentSampleRate() / (float) ((double) p * 2.5 + 0.5);
+    }
+}
+
+void MVPluginAudioProcessor::applyParameters() noexcept
+{
+    if (applyCounter < 10)
+    {
+        ++applyCounter;
+        return;
+    }
+    applyCounter = 0;
+
+    if (liveValue (OnButton) != 1.0f)
+    {
+        for (auto* stage : spectralStages)
+            stage->bypassed = true;
+        voiceBank->bypassed = true;
+        for (auto& g : voiceGain)
+            g.store (0.0f, std::memory_order_relaxed);
+        dryGain.store (1.0f, std::memory_order_relaxed);
+        masterGain.store (1.0f, std::memory_order_relaxed);
+        return;
+    }
+
+    for (auto* stage : spectralStages)
+        stage->bypassed = false;
+    voiceBank->bypassed = false;
+
+    for (int v = 0; v < 4; ++v)
+    {
+        auto value = [this, v] (mvVoiceParameter p) { return liveValue (mvVoiceIndex (v + 1, p)); };
+        auto* stage = spectralStages[(size_t) v];
+        mvWumblerChannel* channels[2] = { voiceBank->leftChannel (v), voiceBank->rightChannel (v) };
+
+        voiceBank->voiceBalance[v] = value (mvVoiceParameter::Balance);
+        voiceBank->voiceOn[v] = value (mvVoiceParameter::OnOff);
+        stage->buildMask (value (mvVoiceParameter::Shape) * 40.0f + 4.0f);
+        stage->depth = value (mvVoiceParameter::Depth);
+        stage->binShift = truncateToInt ((double) value (mvVoiceParameter::ShapeFreqShift) * 100.0);
+
+        const float modAmount = value (mvVoiceParameter::ModAmount) * 0.001f * 0.9f;
+        for (auto* c : channels) c->lfoDepth = modAmount;
+        const float modFreq = value (mvVoiceParameter::ModFreq) * 8.0f;
+        for (auto* c : channels) c->lfo->frequency = modFreq;
+        const bool modOn = value (mvVoiceParameter::ModEnable) == 1.0f;
+        for (auto* c : channels) c->lfoOn = modOn;
+
+        const float phaseHold = holdForRate (value (mvVoiceParameter::PhaseVarRate));
+        for (auto* c : channels) c->delayRandom->holdSamples = phaseHold;
+        const float phaseAmount = value (mvVoiceParameter::PhaseVarAmount);
+        for (auto* c : channels) c->randomDelayAmount = phaseAmount;
+        const bool phaseOn = value (mvVoiceParameter::PhaseVarEnable) == 1.0f;
+        for (auto* c : channels) c->randomDelayOn = phaseOn;
+
+        const float ampHold = holdForRate (value (mvVoiceParameter::AmpVarRate));
+        for (auto* c : channels) c->ampRandom->holdSamples = ampHold;
+        const float ampAmount = value (mvVoiceParameter::AmpVarAmount);
+        for (auto* c : channels) c->ampVarAmount = ampAmount;
+        const bool ampOn = value (mvVoiceParameter::AmpVarEnable) == 1.0f;
+        for (auto* c : channels) c->ampVarOn = ampOn;
+
+        const float highHz = noteToHz (value (mvVoiceParameter::HF) * 127.0f);
+        for (auto* c : channels) c->shelf->highShelf->setFrequency (highHz);
+        const float highDb = value (mvVoiceParameter::HB) * 24.0f - 12.0f;
+        for (auto* c : channels) c->shelf->highShelf->setGain (highDb);
+        const float lowHz = noteToHz (value (mvVoiceParameter::LF) * 127.0f);
+        for (auto* c : channels) c->shelf->lowShelf->setFrequency (lowHz);
+        const float lowDb = value (mvVoiceParameter::LB) * 24.0f - 12.0f;
+        for (auto* c : channels) c->shelf->lowShelf->setGain (lowDb);
+        const bool eqOn = value (mvVoiceParameter::EQEnable) == 1.0f;
+        for (auto* c : channels) c->eqOn = eqOn;
+
+        const float pitch = value (mvVoiceParameter::PitchShift) * 12.0f - 12.0f;
+        switch (v)
+        {
+            case 0: voiceBank->setVoicePitch1 (pitch); break;
+            case 1: voiceBank->setVoicePitch2 (pitch); break;
+            case 2: voiceBank->setVoicePitch3 (pitch); break;
+            default: voiceBank->setVoicePitch4 (pitch); break;
+        }
+        const float fine = value (mvVoiceParameter::FinePitch) * 2.0f - 1.0f;
+        for (auto* c : channels) c->pitchShift->finePitch = fine;
+        const bool pitchOn = value (mvVoiceParameter::PitchEnable) == 1.0f;
+        for (auto* c : channels) c->pitchOn = pitchOn;
+
+        const float pitchHold = ::currentSampleRate() / (value (mvVoiceParameter::PitchVarRate) * 2.8f + 0.2f);
+        for (auto* c : channels) c->pitchShift->randomSource->holdSamples = pitchHold;
+        const float pitchAmount = (float) ((double) value (mvVoiceParameter::PitchVarAmp) * 2.0);
+        for (auto* c : channels) c->pitchShift->randomAmount = pitchAmount;
+        const bool pitchVarOn = value (mvVoiceParameter::PitchVarEnable) == 1.0f;
+        for (auto* c : channels) c->pitchShift->randomOn = pitchVarOn;
+    }
+
+    masterGain.store (::powf (1.2202f, liveValue (MasterGain) * 40.0f - 20.0f), std::memory_order_relaxed);
+    for (int v = 0; v < 4; ++v)
+        voiceGain[v].store (::powf (1.2202f, liveValue (mvVoiceIndex (v + 1, mvVoiceParameter::Gain)) * 20.0f - 20.0f),
+                            std::memory_order_relaxed);
+    dryGain.store (::powf (1.2202f, liveValue (DryGain) * 20.0f - 20.0f), std::memory_order_relaxed);
+
+    const float dryDelay = (float) ((double) liveValue (DryDelay) * 0.1);
+    dryDelayLeft->delaySeconds = dryDelay;
+    dryDelayRight->delaySeconds = dryDelay;
+}
 
 const juce::String MVPluginAudioProcessor::getInputChannelName (int channelIndex) const { return juce::String (channelIndex + 1); }
 const juce::String MVPluginAudioProcessor::getOutputChannelName (int channelIndex) const { return juce::String (channelIndex + 1); }

@@ -8,6 +8,10 @@
 #include "mvParameters.h"
 #include "mvProgram.h"
 
+class mvWumbler;
+class mvWumblerTD;
+class mvDelay;
+
 // The plug-in as the host's wrapper sees it: parameters, programs, the audio
 // road and the state formats.
 class MVPluginAudioProcessor : public juce::AudioProcessor
@@ -88,6 +92,27 @@ public:
     juce::String getCurrentPresetSubCategory() const;
     juce::String getCurrentPresetDescription() const;
 
+    // One stereo sample through the road: input selection, the block pipeline,
+    // the voices, the dry path, the mix and the meters. Audio thread only.
+    void processSamplePair (float left, float right, float* out) noexcept;
+
+    // Maps the parameters onto the units, on one call in eleven. Audio thread only.
+    void applyParameters() noexcept;
+
+    // The units and gains, for tests that look inside the road.
+    mvWumbler* getSpectralStage (int voice) const noexcept { return spectralStages[(size_t) voice]; }
+    mvWumblerTD* getVoiceBank() const noexcept { return voiceBank; }
+    mvDelay* getDryDelay (int side) const noexcept { return side == 0 ? dryDelayLeft : dryDelayRight; }
+    float getMasterGain() const noexcept { return masterGain.load (std::memory_order_relaxed); }
+    float getDryGain() const noexcept { return dryGain.load (std::memory_order_relaxed); }
+    float getVoiceGain (int voice) const noexcept { return voiceGain[voice].load (std::memory_order_relaxed); }
+    int getApplyCounter() const noexcept { return applyCounter; }
+    int getBlockPos() const noexcept { return blockPos; }
+    const float* getBlockBuffer (int index) const noexcept { return blockBuffers[(size_t) index]; }
+
+    // Buffer indices: voice v (0 to 3) owns 4v + these; then the dry pair.
+    enum { inLeft = 0, inRight = 1, outLeft = 2, outRight = 3, dryLeftBuffer = 16, dryRightBuffer = 17, numBlockBuffers = 18 };
+
 private:
     float liveValue (int index) const noexcept { return liveValues[(size_t) index].load (std::memory_order_relaxed); }
     void replaceCatalogue (std::unique_ptr<juce::XmlElement> newCatalogue);
@@ -105,6 +130,12 @@ private:
     juce::String currentPresetCategory;
     juce::String currentPresetSubCategory;
     juce::String currentPresetDescription;
+
+    std::array<mvWumbler*, 4> spectralStages {};
+    mvWumblerTD* voiceBank = nullptr;
+    mvDelay* dryDelayLeft = nullptr;
+    mvDelay* dryDelayRight = nullptr;
+    std::array<float*, numBlockBuffers> blockBuffers {};
 
     int applyCounter = 0;
     int blockPos = 0;
