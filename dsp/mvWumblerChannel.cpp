@@ -94,9 +94,9 @@ void mvWumblerChannel::updateDelay (float baseSeconds) noexcept
     if (randomDelayOn)
     {
         // Up to 20 ms on top: exactly 20 ms at amount 0.
-        const float floorPart = (float) (1.0 - (double) randomDelayAmount);
+        const float floorShare = (float) (1.0 - (double) randomDelayAmount);
         const float smoothed = delaySmoother->process (delayRandom->tick());
-        r = (smoothed * randomDelayAmount + floorPart) * 0.02f;
+        r = (smoothed * randomDelayAmount + floorShare) * 0.02f;
     }
 
     delay->delaySeconds = (l + baseSeconds) + r;

@@ -2,6 +2,7 @@
 
 // Shared by the tests of the time-domain signal units.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -26,33 +27,56 @@ inline std::vector<float> sine (double hz, std::size_t count, double rate = 4410
     return out;
 }
 
-// Magnitude of the signal's Fourier component at hz (Hann-windowed), per sample.
-inline double toneMagnitude (const std::vector<float>& x, double hz, double rate = 44100.0)
+// Power of the Fourier component at hz of an already windowed signal (Goertzel).
+inline double tonePower (const std::vector<double>& windowed, double hz, double rate = 44100.0)
 {
-    double re = 0.0, im = 0.0, windowSum = 0.0;
-    const std::size_t n = x.size();
-    for (std::size_t i = 0; i < n; ++i)
+    const double coefficient = 2.0 * std::cos (2.0 * M_PI * hz / rate);
+    double s1 = 0.0, s2 = 0.0;
+    for (double v : windowed)
     {
-        const double w = 0.5 - 0.5 * std::cos (2.0 * M_PI * (double) i / (double) (n - 1));
-        const double ph = 2.0 * M_PI * hz * (double) i / rate;
-        re += w * x[i] * std::cos (ph);
-        im -= w * x[i] * std::sin (ph);
-        windowSum += w;
+        const double s0 = v + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s0;
     }
-    return 2.0 * std::sqrt (re * re + im * im) / windowSum;
+    return std::max (s1 * s1 + s2 * s2 - coefficient * s1 * s2, 0.0);
 }
 
-// Frequency (on a grid of step Hz from lo to hi) with the largest magnitude.
-inline double peakFrequency (const std::vector<float>& x, double lo, double hi, double step, double rate = 44100.0)
+inline std::vector<double> hannWindowed (const std::vector<float>& x)
 {
-    double best = lo, bestMagnitude = -1.0;
+    std::vector<double> out (x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        out[i] = (0.5 - 0.5 * std::cos (2.0 * M_PI * (double) i / (double) (x.size() - 1))) * (double) x[i];
+    return out;
+}
+
+// Magnitude of the signal's component at hz (Hann window), in units of a sine's amplitude.
+inline double toneMagnitude (const std::vector<float>& x, double hz, double rate = 44100.0)
+{
+    return 4.0 * std::sqrt (tonePower (hannWindowed (x), hz, rate)) / (double) x.size();
+}
+
+// Frequency, on a grid of step Hz from lo to hi, where the power summed over
+// +-halfWidth Hz is largest: the centre of a tone whose energy is spread over
+// sidebands (a crossfaded delay line splits a tone into lines around its pitch).
+inline double spreadPeakFrequency (const std::vector<float>& x, double lo, double hi, double step,
+                                   double halfWidth, double rate = 44100.0)
+{
+    const auto windowed = hannWindowed (x);
+    std::vector<double> power;
     for (double f = lo; f <= hi; f += step)
+        power.push_back (tonePower (windowed, f, rate));
+
+    const int w = (int) (halfWidth / step);
+    double best = lo, bestSum = -1.0;
+    for (int i = w; i + w < (int) power.size(); ++i)
     {
-        const double m = toneMagnitude (x, f, rate);
-        if (m > bestMagnitude)
+        double sum = 0.0;
+        for (int k = -w; k <= w; ++k)
+            sum += power[(std::size_t) (i + k)];
+        if (sum > bestSum)
         {
-            bestMagnitude = m;
-            best = f;
+            bestSum = sum;
+            best = lo + step * i;
         }
     }
     return best;
@@ -64,10 +88,4 @@ inline double rms (const std::vector<float>& x, std::size_t from = 0)
     for (std::size_t i = from; i < x.size(); ++i)
         sum += (double) x[i] * x[i];
     return std::sqrt (sum / (double) (x.size() - from));
-}
-
-// True when b is a or one of its two float neighbours.
-inline bool withinOneUlp (float a, float b)
-{
-    return b == a || b == std::nextafter (a, INFINITY) || b == std::nextafter (a, -INFINITY);
 }
