@@ -1,0 +1,70 @@
+#include "mvGUIQXVColor.h"
+#include "mvGUIDisplayHelpers.h"
+
+namespace
+{
+    constexpr juce::uint32 sectionOnMask = 0xFFFFFFFF;
+}
+
+mvGUIQXVColor::mvGUIQXVColor()
+{
+    setBounds (0, 0, 100, 100);
+}
+
+void mvGUIQXVColor::resized()
+{
+    displayWidth = getWidth();
+    displayHeight = getHeight();
+}
+
+void mvGUIQXVColor::setAmount (float value)
+{
+    amount = mvTruncToInt (static_cast<double> (value) * 100.0 + 0.5);
+    repaint();
+}
+
+void mvGUIQXVColor::setOpacity (float value)
+{
+    opacity = mvTruncToInt (static_cast<double> (value) * 100.0 + 0.5);
+    repaint();
+}
+
+void mvGUIQXVColor::paint (juce::Graphics& g)
+{
+    // Laid out from the width alone, in both directions.
+    const int W = displayWidth;
+    const auto side = static_cast<float> (static_cast<double> (static_cast<std::int64_t> (sizePercent) * W) / 100.0);
+    const auto perPercent = static_cast<float> (static_cast<double> (side) / 100.0);
+    const int d = mvTruncToInt (static_cast<double> (static_cast<float> (amount) * perPercent));
+    const float o = (static_cast<float> (W) - side) * 0.5f;
+    const float c = side * 0.5f + o;
+    const float e = o + side;
+
+    const bool sectionOn = maskColour.getARGB() == sectionOnMask;
+    const float fillAlpha = sectionOn ? static_cast<float> (opacity) / 100.0f : 0.1f;
+    const auto fill = mvWithAlpha (fillColour, fillAlpha);
+    g.setGradientFill (juce::ColourGradient (fill, c, c, fill, e, e, true));
+
+    const float df = static_cast<float> (d);
+    const float quarterD = df / 4.0f;
+    const float thirdD = df / 3.0f;
+    const double od = static_cast<double> (o);
+    const double sd = static_cast<double> (side);
+    const auto nearPoint = static_cast<float> (od + sd / 4.0 - static_cast<double> (quarterD));
+    const auto farPoint = static_cast<float> (od + 3.0 * sd / 4.0 + static_cast<double> (quarterD));
+
+    star.clear();
+    star.startNewSubPath (c, nearPoint);                                   // top point
+    star.lineTo (e - thirdD, o + thirdD);                                  // top-right corner
+    star.lineTo (farPoint, c);                                             // right point
+    star.lineTo (e - thirdD, e - thirdD);                                  // bottom-right corner
+    star.lineTo (c, farPoint);                                             // bottom point
+    star.lineTo (o + thirdD, e - static_cast<float> (d / 3));              // bottom-left corner
+    star.lineTo (nearPoint, c);                                            // left point
+    star.lineTo (o + thirdD, o + thirdD);                                  // top-left corner
+    star.closeSubPath();
+
+    g.fillPath (star);
+    g.setColour (juce::Colour (outlineColour.getARGB() & maskColour.getARGB()));
+    g.strokePath (star, juce::PathStrokeType (0.8f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+}

@@ -1,0 +1,56 @@
+#include "mvGUISquareWave.h"
+#include "mvGUIDisplayHelpers.h"
+
+mvGUISquareWave::mvGUISquareWave()
+{
+    setBounds (0, 0, 100, 80);
+}
+
+void mvGUISquareWave::resized()
+{
+    displayWidth = getWidth();
+    displayHeight = getHeight();
+}
+
+void mvGUISquareWave::setRate (float value)
+{
+    segmentCount = mvClampToInt (4 + static_cast<std::int64_t> (mvTruncToInt (20.0 * static_cast<double> (value))));
+    repaint();
+}
+
+void mvGUISquareWave::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0x00000000));
+    g.setColour (colour);
+
+    const int n = segmentCount;
+    if (n < 1)
+        return;
+
+    const int w = displayWidth;
+    const int h = displayHeight;
+    const float scaled = static_cast<float> (h) * amplitudeFactor;
+    const int amplitude = mvTruncToInt (static_cast<double> (scaled) * 0.97);
+    const int half = amplitude / 2;
+    const int mid = h / 2;
+    const auto top = static_cast<float> (mid - half);
+    const auto bottom = static_cast<float> (mid + half);
+
+    // Edges at integer x; 64-bit products so a large count cannot overflow.
+    for (int i = 0; i < n; ++i)
+    {
+        const auto xi = static_cast<float> ((static_cast<std::int64_t> (i) * w) / n);
+        const auto xnext = static_cast<float> ((static_cast<std::int64_t> (i + 1) * w) / n);
+
+        if (i % 2 == 0)
+        {
+            g.drawLine (xi, bottom, xi, top);
+            g.drawLine (xi, top, xnext, top);
+        }
+        else
+        {
+            g.drawLine (xi, top, xi, bottom);
+            g.drawLine (xi, bottom, xnext, bottom);
+        }
+    }
+}
