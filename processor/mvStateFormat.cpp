@@ -1,0 +1,689 @@
+#include "mvStateFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <string_view>
+
+const char* const mvBankTag = "MV-WUMBLER_BANK";
+const char* const mvPresetTag = "MV-WUMBLER_PRESET";
+const char* const mvCatalogueTag = "DATALIST";
+const char* const mvCatalogueEntryTag = "DATA";
+
+namespace
+{
+    const char* const bankVersion = "1.0.0";
+
+    // Text attributes of a program in the bank, in their order.
+    const char* const bankTextNames[6] = { "ProgramName", "LibPath", "PresetName", "Category", "SubCategory", "Description" };
+
+    // Text attributes of the single preset.
+    const char* const presetTextNames[4] = { "presetName", "category", "subCategory", "description" };
+
+    // Voice-block positions in written order: within a section the amounts come
+    // before the switch.
+    constexpr mvVoiceParameter voiceBlockOrder[mvVoiceBlockSize] = {
+        mvVoiceParameter::OnOff, mvVoiceParameter::Gain, mvVoiceParameter::Delay, mvVoiceParameter::Balance,
+        mvVoiceParameter::QXVOnOff, mvVoiceParameter::Depth, mvVoiceParameter::Shape, mvVoiceParameter::ShapeFreqShift,
+        mvVoiceParameter::ModAmount, mvVoiceParameter::ModFreq, mvVoiceParameter::ModEnable,
+        mvVoiceParameter::PhaseVarRate, mvVoiceParameter::PhaseVarAmount, mvVoiceParameter::PhaseVarEnable,
+        mvVoiceParameter::AmpVarRate, mvVoiceParameter::AmpVarAmount, mvVoiceParameter::AmpVarEnable,
+        mvVoiceParameter::HF, mvVoiceParameter::HB, mvVoiceParameter::LF, mvVoiceParameter::LB, mvVoiceParameter::EQEnable,
+        mvVoiceParameter::PitchShift, mvVoiceParameter::FinePitch, mvVoiceParameter::PitchEnable,
+        mvVoiceParameter::PitchVarRate, mvVoiceParameter::PitchVarAmp, mvVoiceParameter::PitchVarEnable
+    };
+
+    // Limits of what the parser is handed. A bank has one element and 17153
+    // attributes; these leave room for hand-edited files and stop only texts made
+    // to exhaust the stack or the string pool.
+    constexpr size_t maxElementOpenings = 256;
+    constexpr size_t maxEqualsSigns = 65536;
+    constexpr size_t maxEntityLength = 64;
+
+    char asciiLower (char c) noexcept
+    {
+        return (c >= 'A' && c <= 'Z') ? (char) (c - 'A' + 'a') : c;
+    }
+
+    std::string asciiLowerCopy (std::string s)
+    {
+        for (auto& c : s)
+            c = asciiLower (c);
+        return s;
+    }
+
+    // The characters the framework writes as they are; every other one is escaped.
+    bool isPlainXmlChar (juce::uint32 c) noexcept
+    {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return true;
+
+        switch (c)
+        {
+            case ' ': case '.': case ',': case ';': case ':': case '-': case '(': case ')':
+            case '_': case '+': case '=': case '?': case '!': case '$': case '#': case '@':
+            case '[': case ']': case '/': case '|': case '*': case '%': case '~': case '{':
+            case '}': case '\'': case '\\':
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void appendEscaped (std::string& out, const juce::String& text)
+    {
+        auto t = text.getCharPointer();
+
+        for (;;)
+        {
+            const auto c = (juce::uint32) t.getAndAdvance();
+
+            if (c == 0)
+                break;
+
+            if (isPlainXmlChar (c))
+            {
+                out += (char) c;
+                continue;
+            }
+
+            switch (c)
+            {
+                case '&': out += "&amp;"; break;
+                case '"': out += "&quot;"; break;
+                case '>': out += "&gt;"; break;
+                case '<': out += "&lt;"; break;
+                default:
+                    out += "&#";
+                    out += std::to_string ((int) c);
+                    out += ';';
+                    break;
+            }
+        }
+    }
+
+    void appendValue (std::string& out, float value)
+    {
+        char buffer[64];
+        const auto result = std::to_chars (buffer, buffer + sizeof (buffer), (double) value, std::chars_format::general, 20);
+        out.append (buffer, result.ptr);
+    }
+
+    void putLittleEndian32 (char* dest, juce::uint32 v) noexcept
+    {
+        for (int i = 0; i < 4; ++i)
+            dest[i] = (char) ((v >> (8 * i)) & 0xffu);
+    }
+
+    // One element on one line, as the framework writes it without header:
+    // <tag name="value" .../>
+    class ElementText
+    {
+    public:
+        explicit ElementText (const char* tag)
+        {
+            text.reserve (1 << 20);
+            text += '<';
+            text += tag;
+        }
+
+        void beginAttribute (const char* stem, int number = -1)
+        {
+            text += ' ';
+            text += stem;
+            if (number >= 0)
+                text += std::to_string (number);
+            text += "=\"";
+        }
+
+        void value (const char* stem, int number, float v)
+        {
+            beginAttribute (stem, number);
+            appendValue (text, v);
+            text += '"';
+        }
+
+        void string (const char* stem, int number, const juce::String& s)
+        {
+            beginAttribute (stem, number);
+            appendEscaped (text, s);
+            text += '"';
+        }
+
+        // Magic, text length, the text, one zero byte: exactly length + 9 bytes.
+        void writeChunk (juce::MemoryBlock& destData)
+        {
+            text += "/>";
+            const auto length = (juce::uint32) text.size();
+            destData.setSize ((size_t) mvStateChunkHeaderSize + text.size() + 1, false);
+            auto* bytes = static_cast<char*> (destData.getData());
+            putLittleEndian32 (bytes, mvStateChunkMagic);
+            putLittleEndian32 (bytes + 4, length);
+            std::copy (text.begin(), text.end(), bytes + mvStateChunkHeaderSize);
+            bytes[mvStateChunkHeaderSize + text.size()] = 0;
+        }
+
+    private:
+        std::string text;
+    };
+
+    // Value attribute names without the program number, in written order.
+    const std::array<const char*, mvNumParameters>& orderedStems()
+    {
+        static const auto stems = []
+        {
+            std::array<const char*, mvNumParameters> s {};
+            const auto& order = mvStateAttributeOrder();
+            for (size_t i = 0; i < order.size(); ++i)
+                s[i] = mvParameterTable[order[i]].keyStem;
+            return s;
+        }();
+        return stems;
+    }
+
+    float narrowToFloat (double d) noexcept
+    {
+        // Past float's range the conversion is undefined in C++; round as IEEE does.
+        constexpr double halfwayToInfinity = 0x1.fffffep127 + 0x1p103;
+        if (std::isfinite (d) && std::abs (d) > (double) FLT_MAX)
+            return (float) std::copysign (std::abs (d) >= halfwayToInfinity ? std::numeric_limits<double>::infinity()
+                                                                           : (double) FLT_MAX, d);
+        return (float) d;
+    }
+}
+
+//==============================================================================
+const std::array<int, mvNumParameters>& mvStateAttributeOrder()
+{
+    static const auto order = []
+    {
+        std::array<int, mvNumParameters> o {};
+        size_t pos = 0;
+        for (int i = DryOnOff; i <= MasterGain; ++i)
+            o[pos++] = i;
+        for (int voice = 1; voice <= mvNumVoices; ++voice)
+            for (auto p : voiceBlockOrder)
+                o[pos++] = mvVoiceIndex (voice, p);
+        for (int i = OnButton; i <= Channel4Button; ++i)
+            o[pos++] = i;
+        jassert (pos == o.size());
+        return o;
+    }();
+    return order;
+}
+
+juce::String mvFormatStateValue (float value)
+{
+    std::string s;
+    appendValue (s, value);
+    return juce::String (s);
+}
+
+float mvParseStateValue (const juce::String& text)
+{
+    // The framework's reading of a double, with the exponent kept in 64 bits so
+    // that no digit string can overflow it: at most 18 significant digits are
+    // collected and handed to the framework's locale-independent conversion.
+    constexpr int maxSignificantDigits = 18;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+
+    auto isDigit = [] (juce::juce_wchar c) { return c >= '0' && c <= '9'; };
+
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    std::string digits;
+    bool negative = false;
+
+    auto c = *p;
+    if (c == '-' || c == '+')
+    {
+        negative = (c == '-');
+        if (negative)
+            digits += '-';
+        c = *++p;
+    }
+
+    if (c == 'n' || c == 'N')
+    {
+        const bool isNaN = (p[1] == 'a' || p[1] == 'A') && (p[2] == 'n' || p[2] == 'N');
+        return isNaN ? std::numeric_limits<float>::quiet_NaN() : 0.0f;
+    }
+
+    if (c == 'i' || c == 'I')
+    {
+        const bool isInf = (p[1] == 'n' || p[1] == 'N') && (p[2] == 'f' || p[2] == 'F');
+        return isInf ? (float) (negative ? -inf : inf) : 0.0f;
+    }
+
+    int numSigFigs = 0;
+    juce::int64 extraExponent = 0;
+    bool pointFound = false, leadingZeros = false;
+
+    for (;;)
+    {
+        c = *p;
+
+        if (isDigit (c))
+        {
+            ++p;
+            const auto digit = (char) c;
+
+            if (pointFound)
+            {
+                if (numSigFigs >= maxSignificantDigits)
+                    continue;
+            }
+            else
+            {
+                if (numSigFigs >= maxSignificantDigits)
+                {
+                    ++extraExponent;
+                    continue;
+                }
+
+                if (numSigFigs == 0 && digit == '0')
+                {
+                    leadingZeros = true;
+                    continue;
+                }
+            }
+
+            digits += digit;
+            ++numSigFigs;
+        }
+        else if (! pointFound && c == '.')
+        {
+            ++p;
+            digits += '.';
+            pointFound = true;
+        }
+        else
+        {
+            break;
+        }
+    }
+
+    if (numSigFigs == 0)
+        return (leadingZeros && negative) ? -0.0f : 0.0f;
+
+    juce::int64 exponent = extraExponent;
+
+    if (*p == 'e' || *p == 'E')
+    {
+        ++p;
+        bool positive = true;
+        if (*p == '-' || *p == '+')
+        {
+            positive = (*p == '+');
+            ++p;
+        }
+
+        constexpr juce::int64 saturation = (juce::int64) 1 << 40;
+        juce::int64 written = 0;
+        while (isDigit (*p))
+        {
+            written = std::min (saturation, written * 10 + (juce::int64) (*p - '0'));
+            ++p;
+        }
+
+        exponent += positive ? written : -written;
+    }
+
+    if (exponent < DBL_MIN_10_EXP - 1)
+        return negative ? -0.0f : 0.0f;
+    if (exponent > DBL_MAX_10_EXP + 1)
+        return (float) (negative ? -inf : inf);
+
+    if (exponent != 0)
+    {
+        digits += 'e';
+        digits += std::to_string (exponent);
+    }
+
+    return narrowToFloat (juce::String (digits).getDoubleValue());
+}
+
+//==============================================================================
+std::string mvSanitiseUtf8 (const char* bytes, size_t length)
+{
+    static const char replacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve (length);
+
+    for (size_t i = 0; i < length;)
+    {
+        const auto lead = (juce::uint8) bytes[i];
+
+        if (lead == 0)
+            break;
+
+        if (lead < 0x80)
+        {
+            out += (char) lead;
+            ++i;
+            continue;
+        }
+
+        size_t extra = 0;
+        juce::uint32 codePoint = 0, minimum = 0;
+
+        if (lead >= 0xC2 && lead <= 0xDF)      { extra = 1; codePoint = lead & 0x1Fu; minimum = 0x80; }
+        else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; codePoint = lead & 0x0Fu; minimum = 0x800; }
+        else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; codePoint = lead & 0x07u; minimum = 0x10000; }
+
+        bool valid = extra > 0;
+
+        for (size_t k = 1; valid && k <= extra; ++k)
+        {
+            if (i + k >= length)
+            {
+                valid = false;
+                break;
+            }
+
+            const auto next = (juce::uint8) bytes[i + k];
+            if ((next & 0xC0) != 0x80)
+                valid = false;
+            else
+                codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+
+        valid = valid && codePoint >= minimum && codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+
+        if (valid)
+        {
+            out.append (bytes + i, extra + 1);
+            i += extra + 1;
+        }
+        else
+        {
+            out += replacement;
+            ++i;
+        }
+    }
+
+    return out;
+}
+
+bool mvStateTextIsParsable (const char* text, size_t length)
+{
+    const std::string_view t (text, length);
+
+    // A document type brings entity definitions, which the parser expands
+    // recursively and without limit.
+    if (t.find ("<!DOCTYPE") != std::string_view::npos)
+        return false;
+
+    size_t openings = 0, equalsSigns = 0;
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        switch (text[i])
+        {
+            case '<':
+            {
+                // Every level of nesting starts with one of these.
+                const char next = i + 1 < length ? text[i + 1] : 0;
+                if (next != '/' && next != '!' && next != '?' && ++openings > maxElementOpenings)
+                    return false;
+                break;
+            }
+
+            case '=':
+                // Every attribute takes one; each new name grows the shared string pool.
+                if (++equalsSigns > maxEqualsSigns)
+                    return false;
+                break;
+
+            case '&':
+            {
+                // An entity must close soon, or the parser searches the rest of the
+                // text again for every ampersand, and a numeric one at the very end
+                // reads past it; a '<' inside one would be parsed again as markup.
+                const size_t end = std::min (length, i + 1 + maxEntityLength);
+                size_t j = i + 1;
+                for (; j < end; ++j)
+                {
+                    if (text[j] == ';')
+                        break;
+                    if (text[j] == '&' || text[j] == '<')
+                        return false;
+                }
+                if (j >= end)
+                    return false;
+                break;
+            }
+
+            default:
+                break;
+        }
+    }
+
+    // An unclosed close tag, comment or processing instruction is searched for
+    // again at every level of nesting.
+    auto closedAfterLast = [&t] (std::string_view open, std::string_view close)
+    {
+        const auto last = t.rfind (open);
+        return last == std::string_view::npos || t.find (close, last + open.size()) != std::string_view::npos;
+    };
+
+    return closedAfterLast ("</", ">") && closedAfterLast ("<!--", "-->") && closedAfterLast ("<?", "?>");
+}
+
+std::unique_ptr<juce::XmlElement> mvReadStateChunk (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= mvStateChunkHeaderSize)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != mvStateChunkMagic)
+        return {};
+
+    const auto length = juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (length == 0 || (length & 0x80000000u) != 0)
+        return {};
+
+    const auto available = std::min ((size_t) length, (size_t) sizeInBytes - mvStateChunkHeaderSize);
+
+    try
+    {
+        const auto text = mvSanitiseUtf8 (bytes + mvStateChunkHeaderSize, available);
+
+        if (text.empty() || text.size() > (size_t) INT_MAX || ! mvStateTextIsParsable (text.data(), text.size()))
+            return {};
+
+        return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return {};
+    }
+}
+
+bool mvEqualsIgnoringAsciiCase (const juce::String& a, const char* b) noexcept
+{
+    auto p = a.getCharPointer();
+
+    for (;; ++b)
+    {
+        const auto ca = p.getAndAdvance();
+        const auto cb = (juce::juce_wchar) (juce::uint8) *b;
+        const auto la = (ca >= 'A' && ca <= 'Z') ? ca - 'A' + 'a' : ca;
+        const auto lb = (cb >= 'A' && cb <= 'Z') ? cb - 'A' + 'a' : cb;
+
+        if (la != lb)
+            return false;
+        if (ca == 0)
+            return true;
+    }
+}
+
+//==============================================================================
+mvStateAttributes::mvStateAttributes (const juce::XmlElement& element)
+{
+    // One pass over the attributes; looking each name up in the element would
+    // walk the whole list for every one of the 17153.
+    juce::NamedValueSet set;
+    set.setFromXmlAttributes (element);
+    values.reserve ((size_t) set.size());
+
+    for (int i = 0; i < set.size(); ++i)
+    {
+        const auto& value = set.getValueAt (i);
+
+        // The set decodes names beginning "base64:", which are never ours.
+        if (value.isBinaryData())
+            continue;
+
+        if (byName.emplace (asciiLowerCopy (set.getName (i).toString().toStdString()), values.size()).second)
+            values.push_back (value.toString());
+    }
+}
+
+const juce::String* mvStateAttributes::find (const std::string& name) const
+{
+    const auto it = byName.find (asciiLowerCopy (name));
+    return it != byName.end() ? &values[it->second] : nullptr;
+}
+
+//==============================================================================
+void mvWriteBankChunk (const std::vector<mvProgramState>& programs, juce::MemoryBlock& destData)
+{
+    const auto& order = mvStateAttributeOrder();
+    const auto& stems = orderedStems();
+
+    ElementText element (mvBankTag);
+    element.string ("Version", -1, bankVersion);
+
+    for (size_t n = 0; n < programs.size(); ++n)
+    {
+        const auto& p = programs[n];
+        const int number = (int) n;
+
+        for (size_t i = 0; i < order.size(); ++i)
+            element.value (stems[i], number, p.values[(size_t) order[i]]);
+
+        const juce::String* texts[6] = { &p.programName, &p.libPath, &p.presetName, &p.category, &p.subCategory, &p.description };
+        for (int k = 0; k < 6; ++k)
+            element.string (bankTextNames[k], number, *texts[k]);
+    }
+
+    element.writeChunk (destData);
+}
+
+bool mvReadBankElement (const juce::XmlElement& root, int numPrograms, const mvProgramState& defaults,
+                        std::vector<mvProgramState>& programs)
+{
+    if (! mvEqualsIgnoringAsciiCase (root.getTagName(), mvBankTag))
+        return false;
+
+    const mvStateAttributes attributes (root);
+    const auto& order = mvStateAttributeOrder();
+    const auto& stems = orderedStems();
+
+    programs.assign ((size_t) std::max (0, numPrograms), defaults);
+    std::string name;
+
+    for (int n = 0; n < numPrograms; ++n)
+    {
+        auto& p = programs[(size_t) n];
+        const auto number = std::to_string (n);
+
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            name.assign (stems[i]).append (number);
+            if (const auto* v = attributes.find (name))
+                p.values[(size_t) order[i]] = mvParseStateValue (*v);
+        }
+
+        // The host's program names are not kept.
+        p.programName = "disabled";
+
+        juce::String* texts[5] = { &p.libPath, &p.presetName, &p.category, &p.subCategory, &p.description };
+        for (int k = 0; k < 5; ++k)
+        {
+            name.assign (bankTextNames[k + 1]).append (number);
+            if (const auto* v = attributes.find (name))
+                *texts[k] = *v;
+        }
+    }
+
+    return true;
+}
+
+//==============================================================================
+void mvWritePresetChunk (const mvProgramState& program, juce::MemoryBlock& destData)
+{
+    const auto& order = mvStateAttributeOrder();
+    const auto& stems = orderedStems();
+
+    ElementText element (mvPresetTag);
+    std::string name;
+
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        name.assign ("f").append (stems[i]);
+        element.value (name.c_str(), -1, program.values[(size_t) order[i]]);
+    }
+
+    const juce::String* texts[4] = { &program.presetName, &program.category, &program.subCategory, &program.description };
+    for (int k = 0; k < 4; ++k)
+        element.string (presetTextNames[k], -1, *texts[k]);
+
+    element.writeChunk (destData);
+}
+
+bool mvReadPresetElement (const juce::XmlElement& root, const mvProgramState& defaults, mvProgramState& program)
+{
+    if (! mvEqualsIgnoringAsciiCase (root.getTagName(), mvPresetTag))
+        return false;
+
+    const mvStateAttributes attributes (root);
+    program = defaults;
+    std::string name;
+
+    for (int index = 0; index < mvNumParameters; ++index)
+    {
+        name.assign ("f").append (mvParameterTable[index].keyStem);
+        if (const auto* v = attributes.find (name))
+            program.values[(size_t) index] = mvParseStateValue (*v);
+    }
+
+    program.programName = "disabled";
+
+    juce::String* texts[4] = { &program.presetName, &program.category, &program.subCategory, &program.description };
+    for (int k = 0; k < 4; ++k)
+        if (const auto* v = attributes.find (presetTextNames[k]))
+            *texts[k] = *v;
+
+    return true;
+}
+
+//==============================================================================
+juce::String mvCatalogueNumber (int program)
+{
+    return juce::String (program).paddedLeft ('0', 3);
+}
+
+std::unique_ptr<juce::XmlElement> mvMakeCatalogue (const std::vector<mvProgramState>& programs)
+{
+    auto catalogue = std::make_unique<juce::XmlElement> (mvCatalogueTag);
+
+    for (size_t n = 0; n < programs.size(); ++n)
+    {
+        const auto& p = programs[n];
+        auto* entry = catalogue->createNewChildElement (mvCatalogueEntryTag);
+        entry->setAttribute ("No", mvCatalogueNumber ((int) n));
+        entry->setAttribute ("Preset_Name", p.presetName);
+        entry->setAttribute ("Category", p.category);
+        entry->setAttribute ("SubCategory", p.subCategory);
+        entry->setAttribute ("Description", p.description);
+    }
+
+    return catalogue;
+}
