@@ -85,18 +85,28 @@ TEST (HostCli, RenderRejectsBadInputWithoutPartialOutput)
 
 TEST (HostCli, ChunkCommandsRoundTrip)
 {
+    // A read renames every program, so the second save is the fixed point.
     const std::string first = tempPath ("bank-first.bin");
     const std::string second = tempPath ("bank-second.bin");
-    auto r = runHost ("chunk-get " + quotedPlugin() + " '" + first + "'");
+    const std::string third = tempPath ("bank-third.bin");
+    auto r = runHost ("chunk-get " + quotedPlugin() + " '" + first + "' --set 7=0.25");
     ASSERT_EQ (r.status, 0) << r.output;
     r = runHost ("chunk-get " + quotedPlugin() + " '" + second + "' --chunk '" + first + "'");
     ASSERT_EQ (r.status, 0) << r.output;
-    std::ifstream a (first, std::ios::binary), b (second, std::ios::binary);
-    const std::string da ((std::istreambuf_iterator<char> (a)), std::istreambuf_iterator<char>());
-    const std::string db ((std::istreambuf_iterator<char> (b)), std::istreambuf_iterator<char>());
-    EXPECT_EQ (da, db);
+    r = runHost ("chunk-get " + quotedPlugin() + " '" + third + "' --chunk '" + second + "'");
+    ASSERT_EQ (r.status, 0) << r.output;
+    auto slurp = [] (const std::string& path)
+    {
+        std::ifstream in (path, std::ios::binary);
+        return std::string ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char>());
+    };
+    const std::string a = slurp (first), b = slurp (second), c = slurp (third);
+    ASSERT_GT (a.size(), 9u);
+    EXPECT_EQ (b, c);
+    EXPECT_NE (a.find ("Ch1Gain0=\"0.25\""), std::string::npos);
+    EXPECT_NE (b.find ("Ch1Gain0=\"0.25\""), std::string::npos);
 
     r = runHost ("chunk-set " + quotedPlugin() + " '" + first + "'");
     EXPECT_EQ (r.status, 0) << r.output;
-    EXPECT_NE (r.output.find ("program 0: "), std::string::npos) << r.output;
+    EXPECT_NE (r.output.find ("program 0: 'disabled'"), std::string::npos) << r.output;
 }

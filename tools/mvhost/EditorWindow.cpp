@@ -6,15 +6,15 @@
 #include <thread>
 #include <vector>
 
-#include <png.h>
-
 #if ! defined(_WIN32)
+ #include <png.h>
  #include <X11/Xlib.h>
  #include <X11/Xutil.h>
 #endif
 
 namespace mvhost
 {
+#if ! defined(_WIN32)
     namespace
     {
         void writePng (const std::string& path, int width, int height, const std::vector<unsigned char>& rgb)
@@ -48,6 +48,7 @@ namespace mvhost
             }
         }
     }
+#endif
 
 #if defined(_WIN32)
     EditorResult openEditorAndCapture (Effect&, double, const std::string&)

@@ -5,11 +5,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#if defined(_WIN32)
+ #include <io.h>
+#else
+ #include <unistd.h>
+ #include "mvXAtoms.h"
+#endif
 
 #include "EditorWindow.h"
 #include "Render.h"
@@ -242,6 +248,13 @@ namespace
 
     int run (const Arguments& a)
     {
+       #if ! defined(_WIN32)
+        // Without a window manager the X server lacks atoms that plug-in
+        // toolkits look up when they start; create them before the plug-in does.
+        std::unique_ptr<XAtomKeeper> atoms;
+        if (a.command == "editor")
+            atoms = std::make_unique<XAtomKeeper>();
+       #endif
         PluginLibrary library (a.plugin);
         Effect::Options options;
         options.hostVersion = a.hostVersion;
@@ -283,7 +296,11 @@ namespace
 
             const bool showProgress = ! a.quiet && input.numFrames() > (size_t) (input.sampleRate * 10.0);
             int lastShown = -1;
+           #if defined(_WIN32)
+            const bool tty = _isatty (2) != 0;
+           #else
             const bool tty = isatty (2) != 0;
+           #endif
             auto progress = [&] (double done)
             {
                 const int percent = (int) (done * 100.0);
