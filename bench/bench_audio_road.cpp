@@ -130,7 +130,7 @@ namespace
         rig.warmUp (1.0);
 
         using clock = std::chrono::steady_clock;
-        double worst = 0.0, worstHeavy = 0.0, sumHeavy = 0.0, sumAll = 0.0;
+        double worst = 0.0, worstHeavy = 0.0, sumAll = 0.0;
         std::vector<double> heavy;
         long n = 0;
         long blockPos = (rig.calls * block) % 512;   // where the road's block stands
@@ -152,7 +152,6 @@ namespace
             {
                 heavy.push_back (us);
                 worstHeavy = std::max (worstHeavy, us);
-                sumHeavy += us;
             }
         }
         const double period = 1e6 * block / rate;
@@ -165,7 +164,6 @@ namespace
         state.counters["heavy_median_us"] = heavy.empty() ? 0.0 : heavy[heavy.size() / 2];
         state.counters["heavy_median_share"] = heavy.empty() ? 0.0 : heavy[heavy.size() / 2] / period;
         state.counters["heavy_worst_us"] = worstHeavy;
-        (void) sumHeavy;
     }
 
     // The same all-on road, loud or silent after a loud passage, long enough
