@@ -1,0 +1,271 @@
+#include "mvGUIPresetLibrary.h"
+
+#include "MVPluginAudioProcessor.h"
+#include "mvBinaryData.h"
+#include "mvLayout.h"
+#include "mvPresetRowSorter.h"
+
+#include <climits>
+
+namespace
+{
+    constexpr juce::uint32 rowHighlightColour = 0x43647276;
+    constexpr juce::uint32 textColour         = 0xFF1A3038;
+    constexpr juce::uint32 outlineColour      = 0x43647276;
+
+    void placeAt (juce::Component& c, mvRect r) { c.setBounds (r.x, r.y, r.w, r.h); }
+
+    // The C library's text-to-integer reading (blanks, a sign, the leading
+    // digits, 0 without any), saturating where the C function would overflow.
+    int programNumberOf (const juce::String& text)
+    {
+        auto p = text.getCharPointer();
+        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
+            ++p;
+        bool negative = false;
+        if (*p == '+' || *p == '-')
+            negative = (p.getAndAdvance() == '-');
+        long long value = 0;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            value = juce::jmin ((long long) INT_MAX + 1, value * 10 + (*p - '0'));
+        if (negative)
+            value = -value;
+        return (int) juce::jlimit ((long long) INT_MIN, (long long) INT_MAX, value);
+    }
+
+    struct Column { const char* name; int id; int width; };
+    constexpr Column columns[] = {
+        { "No",          1,  45 },
+        { "Preset_Name", 2, 135 },
+        { "Category",    3,  95 },
+        { "SubCategory", 4,  95 },
+    };
+}
+
+class mvGUIPresetLibrary::CatalogueLock
+{
+public:
+    explicit CatalogueLock (const MVPluginAudioProcessor* p) : lock (p != nullptr ? &p->getTextLock() : nullptr)
+    {
+        if (lock != nullptr)
+            lock->enter();
+    }
+    ~CatalogueLock()
+    {
+        if (lock != nullptr)
+            lock->exit();
+    }
+
+private:
+    const juce::CriticalSection* lock;
+    JUCE_DECLARE_NON_COPYABLE (CatalogueLock)
+};
+
+std::unique_ptr<juce::TextButton> mvGUIPresetLibrary::makeButton (const char* name, juce::Button::Listener& listener)
+{
+    auto b = std::make_unique<juce::TextButton> (name, juce::String());
+    b->setButtonText ({});
+    // Transparent: the captions are part of the panel bitmap.
+    b->setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
+    b->setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00000000));
+    b->setColour (juce::TextButton::textColourOnId, juce::Colour (0x00000000));
+    b->addListener (&listener);
+    return b;
+}
+
+mvGUIPresetLibrary::mvGUIPresetLibrary (MVPluginAudioProcessor* p)
+    : processor (p)
+{
+    loadBankButton   = makeButton ("loadBankButton", *this);   addAndMakeVisible (*loadBankButton);
+    saveBankButton   = makeButton ("saveBankButton", *this);   addAndMakeVisible (*saveBankButton);
+    saveAsBankButton = makeButton ("saveAsBankButton", *this); addAndMakeVisible (*saveAsBankButton);
+    newBankButton    = makeButton ("newBankButton", *this);    addAndMakeVisible (*newBankButton);
+
+    descriptionEditor = std::make_unique<juce::TextEditor> ("descriptionEditor", (juce::juce_wchar) 0);
+    addAndMakeVisible (*descriptionEditor);
+    descriptionEditor->setMultiLine (true, true);
+    descriptionEditor->setReturnKeyStartsNewLine (false);
+    descriptionEditor->setReadOnly (true);
+    descriptionEditor->setScrollbarsShown (false);
+    descriptionEditor->setCaretVisible (true);
+    descriptionEditor->setPopupMenuEnabled (false);
+    descriptionEditor->setColour (juce::TextEditor::textColourId, juce::Colour (textColour));
+    descriptionEditor->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00FFFFFF));
+    descriptionEditor->setColour (juce::TextEditor::highlightColourId, juce::Colour (0x001111EE));
+    descriptionEditor->setColour (juce::TextEditor::outlineColourId, juce::Colour (outlineColour));
+    descriptionEditor->setColour (juce::TextEditor::shadowColourId, juce::Colour (0x00000000));
+    descriptionEditor->setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
+    descriptionEditor->setText ({}, false);
+
+    editPresetButton   = makeButton ("editPresetButton", *this);   addAndMakeVisible (*editPresetButton);
+    savePresetButton   = makeButton ("savePresetButton", *this);   addAndMakeVisible (*savePresetButton);
+    loadPresetButton   = makeButton ("loadPresetButton", *this);   addAndMakeVisible (*loadPresetButton);
+    deletePresetButton = makeButton ("deletePresetButton", *this); addAndMakeVisible (*deletePresetButton);
+
+    background = juce::ImageCache::getFromMemory (mvBinaryData::presetLibrary_png, mvBinaryData::presetLibrary_pngSize);
+    numRows = 128;
+
+    ownCatalogue = std::make_unique<juce::XmlElement> ("DATALIST");
+    if (processor != nullptr)
+    {
+        const CatalogueLock lock (processor);
+        catalogue = processor->dataList;
+    }
+    // A processor that never read a bank has no catalogue yet.
+    if (catalogue == nullptr)
+        catalogue = ownCatalogue.get();
+
+    columnList = std::make_unique<juce::XmlElement> ("COLUMNLIST");
+    for (const auto& c : columns)
+    {
+        auto* column = columnList->createNewChildElement ("COLUMNS");
+        column->setAttribute ("Name", c.name);
+        column->setAttribute ("columnId", c.id);
+        column->setAttribute ("width", c.width);
+    }
+
+    table = std::make_unique<juce::TableListBox> (juce::String(), this);
+    addAndMakeVisible (*table);
+    table->setColour (juce::ListBox::outlineColourId, juce::Colour (outlineColour));
+    table->setColour (juce::ListBox::textColourId, juce::Colour (textColour));
+    table->setColour (juce::ListBox::backgroundColourId, juce::Colour (0x00000000));
+    table->setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFCCCCCC));
+    table->setOutlineThickness (1);
+    placeAt (*table, mvLayout::library::table);
+    table->setRowHeight (mvLayout::library::rowHeight);
+    table->setHeaderHeight (mvLayout::library::headerHeight);
+    table->getHeader().setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xFFCC0000));
+
+    // The program number is the row number, whatever order the catalogue is in.
+    if (processor != nullptr)
+        table->selectRow (processor->getCurrentProgram(), false, true);
+
+    const auto thumb = juce::Colour (outlineColour);
+    table->getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, thumb);
+    table->getHorizontalScrollBar().setColour (juce::ScrollBar::thumbColourId, thumb);
+
+    for (auto* column : columnList->getChildIterator())
+        table->getHeader().addColumn (mvPresetRowSorter::attributeOf (*column, "name"),
+                                      mvPresetRowSorter::attributeOf (*column, "columnId").getIntValue(),
+                                      mvPresetRowSorter::attributeOf (*column, "width").getIntValue(),
+                                      45, 300, juce::TableHeaderComponent::defaultFlags, -1);
+
+    setSize (panelWidth, panelHeight);
+}
+
+mvGUIPresetLibrary::~mvGUIPresetLibrary()
+{
+    // The table goes first: it still refers to this panel as its model.
+    table.reset();
+}
+
+//==============================================================================
+int mvGUIPresetLibrary::getNumRows()
+{
+    return numRows;
+}
+
+const juce::XmlElement* mvGUIPresetLibrary::entryForRow (int row) const
+{
+    // By position, never by "No": a sort reorders the entries.
+    return row >= 0 ? catalogue->getChildElement (row) : nullptr;
+}
+
+void mvGUIPresetLibrary::paintRowBackground (juce::Graphics& g, int rowNumber, int, int, bool rowIsSelected)
+{
+    if (! rowIsSelected)
+        return;
+
+    g.fillAll (juce::Colour (rowHighlightColour));
+
+    juce::String number;
+    {
+        const CatalogueLock lock (processor);
+        const auto* entry = entryForRow (rowNumber);
+        if (entry == nullptr)
+            return;
+        selectedPresetName  = mvPresetRowSorter::attributeOf (*entry, "Preset_Name");
+        selectedCategory    = mvPresetRowSorter::attributeOf (*entry, "Category");
+        selectedSubCategory = mvPresetRowSorter::attributeOf (*entry, "SubCategory");
+        selectedDescription = mvPresetRowSorter::attributeOf (*entry, "Description");
+        number              = mvPresetRowSorter::attributeOf (*entry, "No");
+    }
+
+    descriptionEditor->setText (selectedDescription, false);
+
+    // The processor takes its own lock for the texts; the program change
+    // copies 128 values and needs none.
+    if (processor != nullptr)
+    {
+        processor->setCurrentProgram (programNumberOf (number));
+        processor->setPresetInfo (selectedPresetName, selectedCategory, selectedSubCategory, selectedDescription);
+    }
+}
+
+void mvGUIPresetLibrary::paintCell (juce::Graphics& g, int rowNumber, int columnId, int width, int height, bool)
+{
+    g.setColour (juce::Colour (0xFF000000));
+    g.setFont (g.getCurrentFont().withHeight (12.0f));
+
+    bool hasEntry = false;
+    juce::String text;
+    {
+        const CatalogueLock lock (processor);
+        if (const auto* entry = entryForRow (rowNumber))
+        {
+            hasEntry = true;
+            text = mvPresetRowSorter::attributeOf (*entry, getAttributeNameForColumnId (columnId));
+        }
+    }
+    if (hasEntry)
+        g.drawText (text, 2, 0, width - 4, height, juce::Justification::centredLeft, true);
+
+    g.setColour (juce::Colours::black.withAlpha (0.2f));
+    g.fillRect (width - 1, 0, 1, height);
+}
+
+void mvGUIPresetLibrary::sortOrderChanged (int newSortColumnId, bool isForwards)
+{
+    if (newSortColumnId == 0)
+        return;
+
+    mvPresetRowSorter sorter (getAttributeNameForColumnId (newSortColumnId), isForwards ? 1 : -1);
+    {
+        const CatalogueLock lock (processor);
+        catalogue->sortChildElements (sorter, false);
+    }
+    table->updateContent();
+}
+
+juce::String mvGUIPresetLibrary::getAttributeNameForColumnId (int columnId) const
+{
+    for (auto* column : columnList->getChildIterator())
+        if (mvPresetRowSorter::attributeOf (*column, "columnId").getIntValue() == columnId)
+            return mvPresetRowSorter::attributeOf (*column, "name");
+    return {};
+}
+
+void mvGUIPresetLibrary::buttonClicked (juce::Button*)
+{
+    // The bank and preset keys are placeholders.
+}
+
+//==============================================================================
+void mvGUIPresetLibrary::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colours::black);
+    g.drawImage (background, 0, 0, panelWidth, panelHeight, 0, 0, background.getWidth(), background.getHeight());
+}
+
+void mvGUIPresetLibrary::resized()
+{
+    placeAt (*loadBankButton, mvLayout::library::loadBankButton);
+    placeAt (*saveBankButton, mvLayout::library::saveBankButton);
+    placeAt (*saveAsBankButton, mvLayout::library::saveAsBankButton);
+    placeAt (*newBankButton, mvLayout::library::newBankButton);
+    placeAt (*descriptionEditor, mvLayout::library::descriptionEditor);
+    placeAt (*editPresetButton, mvLayout::library::editPresetButton);
+    placeAt (*loadPresetButton, mvLayout::library::loadPresetButton);
+    placeAt (*savePresetButton, mvLayout::library::savePresetButton);
+    placeAt (*deletePresetButton, mvLayout::library::deletePresetButton);
+}
