@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Amplitude variation section title plate and switch: a two-frame strip, off above and on below.
+class mvGUIWumblerAmpButton : public juce::Button
+{
+public:
+    mvGUIWumblerAmpButton();
+    ~mvGUIWumblerAmpButton() override;
+
+    using juce::Button::clicked;
+    void clicked() override;
+    void paintButton (juce::Graphics& g, bool isMouseOverButton, bool isButtonDown) override;
+
+    // Stores the value and shows on exactly at 1.0; notifies nobody, so
+    // values pushed in by the owner never echo back.
+    void setToggleValue (double value);
+
+    static constexpr int buttonWidth = 70;
+    static constexpr int buttonHeight = 10;
+
+    double toggleValue = 0.0;   // what the owner writes to its parameter
+
+private:
+    juce::Image offImage;       // both name the same strip
+    juce::Image onImage;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (mvGUIWumblerAmpButton)
+};
