@@ -343,6 +343,15 @@ float mvParseStateValue (const juce::String& text)
         digits += std::to_string (exponent);
     }
 
+   #if JUCE_MINGW
+    // The framework's own double reader on MinGW is not correctly rounded, and
+    // a value one bit off can round to the neighbouring float; the standard
+    // reader gives the double that the other platforms' conversion gives.
+    double exact = 0.0;
+    const auto end = digits.data() + digits.size();
+    if (const auto r = std::from_chars (digits.data(), end, exact); r.ec == std::errc() && r.ptr == end)
+        return narrowToFloat (exact);
+   #endif
     return narrowToFloat (juce::String (digits).getDoubleValue());
 }
 

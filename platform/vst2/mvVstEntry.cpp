@@ -151,11 +151,13 @@ MV_EXPORT AEffect* VSTPluginMain (audioMasterCallback audioMaster)
     return effect;
 }
 
+#if ! defined(_WIN32)
 // The old entry name that some Linux hosts still look up; bound to "main" at link time.
 MV_EXPORT AEffect* mvLegacyMain (audioMasterCallback audioMaster)
 {
     return VSTPluginMain (audioMaster);
 }
+#endif
 
 // Entry points of an older plug-in format; they make nothing.
 MV_EXPORT void* NewPlugIn()
