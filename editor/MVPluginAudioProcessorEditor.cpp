@@ -152,7 +152,7 @@ MVPluginAudioProcessorEditor::MVPluginAudioProcessorEditor (MVPluginAudioProcess
     makeValueBox (dryGainBox, DryGain, mvLayout::dryGainBox, true);
     makeValueBox (dryMixBox, DryMix, mvLayout::dryMixBox, true);
     makeValueBox (masterGainBox, MasterGain, mvLayout::masterGainBox, true);
-    makeBar (masterGainBar, mvLayout::masterGainBar, dryBarTrackHeight, parameter (MasterGain));
+    makeBar (masterGainBar, mvLayout::masterGainBar, dryBarTrackWidth, dryBarTrackHeight, parameter (MasterGain));
     makeValueBox (dryBalanceBox, DryBalance, mvLayout::dryBalanceBox, true);
     makeValueBox (dryDelayBox, DryDelay, mvLayout::dryDelayBox, true);
     makeSwitch (dryOnButton, DryOnOff, mvLayout::dryOnButton, true);
@@ -168,8 +168,8 @@ MVPluginAudioProcessorEditor::MVPluginAudioProcessorEditor (MVPluginAudioProcess
     dryBalanceKnob->setBounds (toJuce (mvLayout::dryBalanceKnob));
     dryBalanceKnob->setKnobValue (parameter (DryBalance));
 
-    makeBar (dryGainBar, mvLayout::dryGainBar, dryBarTrackHeight, parameter (DryGain));
-    makeBar (dryMixBar, mvLayout::dryMixBar, dryBarTrackHeight, parameter (DryMix));
+    makeBar (dryGainBar, mvLayout::dryGainBar, dryBarTrackWidth, dryBarTrackHeight, parameter (DryGain));
+    makeBar (dryMixBar, mvLayout::dryMixBar, dryBarTrackWidth, dryBarTrackHeight, parameter (DryMix));
 
     for (int voice = 1; voice <= channelCount; ++voice)
         makeChannel (voice);
@@ -360,13 +360,13 @@ void MVPluginAudioProcessorEditor::makeFrequencyBox (std::unique_ptr<mvGUISlider
     controls[(size_t) index].frequencyBox = &box;
 }
 
-void MVPluginAudioProcessorEditor::makeBar (std::unique_ptr<mvGUISlider>& member, mvRect bounds, int trackHeight, double value)
+void MVPluginAudioProcessorEditor::makeBar (std::unique_ptr<mvGUISlider>& member, mvRect bounds, int trackWidth, int trackHeight, double value)
 {
     member = std::make_unique<mvGUISlider>();
     auto& bar = *member;
     addChild (bar, true);
     bar.setBounds (toJuce (bounds));
-    bar.setTrackSize (mvLayout::dryBarTrackWidth, trackHeight);
+    bar.setTrackSize (trackWidth, trackHeight);
     bar.setTrackColour (juce::Colour (0x002D342C));
     bar.setTrackOutlineColour (juce::Colour (0x00454E40));
     bar.setTrackOutlineThickness (0);
@@ -409,6 +409,8 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
     auto at = [voice] (VP p) { return mvVoiceIndex (voice, p); };
     auto p = [this, &at] (VP k) { return parameter (at (k)); };
     auto row = [voice] (mvRect channel1) { return channelRow (channel1, voice); };
+    // The overview displays take their values by the same rules as the refresh.
+    auto seed = [this, &at, &p] (VP k) { feedDisplay (at (k), static_cast<double> (p (k)), nullptr); };
 
     makeSwitch (ch.onButton, at (VP::OnOff), pg::onButton, pageVisible);
     makeValueBox (ch.gainBox, at (VP::Gain), pg::gainBox, pageVisible);
@@ -419,14 +421,14 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
     arrow.colour = activeColour;
     arrow.lineThickness = 2;
     arrow.headSize = 6;
-    arrow.setPosition (static_cast<float> (10.0 * static_cast<double> (p (VP::Delay))));
+    seed (VP::Delay);
 
     ch.balanceKnob = std::make_unique<mvGUIWumblerBalanceSmallknob>();
     addChild (*ch.balanceKnob, true);
     ch.balanceKnob->setBounds (toJuce (balanceKnob (voice)));
-    ch.balanceKnob->setKnobValue (p (VP::Balance));
+    seed (VP::Balance);
 
-    makeBar (ch.gainBar, row (overview::gainBar), channelBarTrackHeight, p (VP::Gain));
+    makeBar (ch.gainBar, row (overview::gainBar), channelBarTrackWidth, channelBarTrackHeight, p (VP::Gain));
 
     makeSwitch (ch.qxvButton, at (VP::QXVOnOff), pg::qxvButton, pageVisible);
     makeValueBox (ch.shapeBox, at (VP::Shape), pg::shapeBox, pageVisible);
@@ -434,9 +436,9 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
     makeValueBox (ch.depthBox, at (VP::Depth), pg::depthBox, pageVisible);
 
     auto& star = makeDisplay (ch.qxvStar, row (overview::qxvStar));
-    star.setAmount (p (VP::Shape));
-    star.setOpacity (p (VP::ShapeFreqShift));
-    star.sizePercent = mvTruncToInt (100.0 * static_cast<double> (p (VP::Depth)));
+    seed (VP::Shape);
+    seed (VP::ShapeFreqShift);
+    seed (VP::Depth);
     star.outlineColour = activeColour;
     star.fillColour = activeColour;
     star.repaint();
@@ -448,8 +450,8 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
     // Channel 3's waveform is placed larger first, then sized like the others.
     auto& mod = makeDisplay (ch.modWaveform, voice == 3 ? channel3ModWaveformFirstBounds : row (overview::modWaveform));
     mod.setSize (overview::modWaveform.w, overview::modWaveform.h);
-    mod.segmentCount = segmentsFor (p (VP::ModFreq));
-    mod.amplitude = mvTruncToInt (50.0 * static_cast<double> (p (VP::ModAmount)));
+    seed (VP::ModFreq);
+    seed (VP::ModAmount);
     mod.colour = activeColour;
     mod.alpha = 1.0f;
     mod.repaint();
@@ -460,23 +462,21 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
 
     auto& curve = makeDisplay (ch.phaseCurve, phaseCurve (voice));
     curve.colour = activeColour;
-    curve.curveFraction = static_cast<float> (0.5 * static_cast<double> (p (VP::PhaseVarAmount)));
-    curve.repaint();
+    seed (VP::PhaseVarAmount);
 
     auto& phaseWave = makeDisplay (ch.phaseWave, row (overview::phaseWave));
     phaseWave.colour = activeColour;
     phaseWave.amplitudeFactor = 1.0f;
     phaseWave.repaint();
-    phaseWave.setRate (p (VP::PhaseVarRate));
+    seed (VP::PhaseVarRate);
 
     makeSwitch (ch.ampButton, at (VP::AmpVarEnable), pg::ampButton, pageVisible);
     makeValueBox (ch.ampRateBox, at (VP::AmpVarRate), pg::ampRateBox, pageVisible);
     makeValueBox (ch.ampAmountBox, at (VP::AmpVarAmount), pg::ampAmountBox, pageVisible);
 
     auto& ampWave = makeDisplay (ch.ampWave, row (overview::ampWave));
-    ampWave.amplitudeFactor = p (VP::AmpVarAmount);
-    ampWave.repaint();
-    ampWave.setRate (p (VP::AmpVarRate));
+    seed (VP::AmpVarAmount);
+    seed (VP::AmpVarRate);
     ampWave.colour = activeColour;
     ampWave.repaint();
 
@@ -489,18 +489,16 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
     arrows.lineThickness = 2;
     arrows.headSize = 5;
     arrows.repaint();
-    arrows.pitch = p (VP::PitchShift);
-    arrows.updateArrows();
-    arrows.fine = static_cast<float> (static_cast<double> (p (VP::FinePitch)) - 0.5);
-    arrows.updateArrows();
+    seed (VP::PitchShift);
+    seed (VP::FinePitch);
 
     makeSwitch (ch.pitchVarButton, at (VP::PitchVarEnable), pg::pitchVarButton, pageVisible);
     makeValueBox (ch.pitchVarRateBox, at (VP::PitchVarRate), pg::pitchVarRateBox, pageVisible);
     makeValueBox (ch.pitchVarAmpBox, at (VP::PitchVarAmp), pg::pitchVarAmpBox, pageVisible);
 
     auto& pitchVar = makeDisplay (ch.pitchVarWaveform, row (overview::pitchVarWaveform));
-    pitchVar.segmentCount = segmentsFor (p (VP::PitchVarRate));
-    pitchVar.amplitude = mvTruncToInt (50.0 * static_cast<double> (p (VP::PitchVarAmp)));
+    seed (VP::PitchVarRate);
+    seed (VP::PitchVarAmp);
     pitchVar.colour = activeColour;
     pitchVar.alpha = 1.0f;
     pitchVar.repaint();
@@ -518,11 +516,8 @@ void MVPluginAudioProcessorEditor::makeChannel (int voice)
     addChild (eq, true);
     eq.setSize (eqBounds.w, eqBounds.h);
     eq.setBounds (toJuce (eqBounds));
-    eq.lowGain = p (VP::LB);
-    eq.highGain = p (VP::HB);
-    eq.lowFrequency = p (VP::LF);
-    eq.highFrequency = p (VP::HF);
-    eq.repaint();
+    for (auto k : { VP::LB, VP::HB, VP::LF, VP::HF })
+        seed (k);
     eq.setColours (activeColour, eqOutlineActive, activeColour, eqOutlineActive, eqLineWidth);
 }
 
@@ -564,6 +559,10 @@ void MVPluginAudioProcessorEditor::showParameter (int index, float value)
 
 void MVPluginAudioProcessorEditor::feedDisplay (int index, double value, const double* shown)
 {
+    // The host may store any float; beyond 0..1 a waveform would be asked for
+    // billions of segments, so the displays only ever see the parameter range.
+    value = std::isnan (value) ? 0.0 : juce::jlimit (0.0, 1.0, value);
+
     const auto& row = mvControlTable::rowFor (index);
     const int voice = mvControlTable::voiceOf (index);
     Channel* ch = voice > 0 ? &channels[(size_t) voice - 1] : nullptr;

@@ -176,7 +176,7 @@ private:
     void makeSwitch (std::unique_ptr<ButtonClass>& member, int index, mvRect bounds, bool visible);
     void makeValueBox (std::unique_ptr<juce::Slider>& member, int index, mvRect bounds, bool visible);
     void makeFrequencyBox (std::unique_ptr<mvGUISliderText>& member, int index, mvRect bounds);
-    void makeBar (std::unique_ptr<mvGUISlider>& member, mvRect bounds, int trackHeight, double value);
+    void makeBar (std::unique_ptr<mvGUISlider>& member, mvRect bounds, int trackWidth, int trackHeight, double value);
     template <class Display>
     Display& makeDisplay (std::unique_ptr<Display>& member, mvRect bounds);
     void makeChannel (int voice);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 
 const char* const mvBankTag = "MV-WUMBLER_BANK";
 const char* const mvPresetTag = "MV-WUMBLER_PRESET";
@@ -183,6 +184,84 @@ namespace
             return s;
         }();
         return stems;
+    }
+
+    // Where an attribute goes: a value (parameter index) or one of the texts.
+    struct AttributeTarget
+    {
+        int program;    // -1 for the single preset
+        int field;      // parameter index, or mvNumParameters + the text's position
+    };
+
+    using TargetsByName = std::unordered_map<std::string, AttributeTarget>;
+
+    // Every attribute name the bank reader looks for, in lower case.
+    const TargetsByName& bankTargets()
+    {
+        static const auto targets = []
+        {
+            TargetsByName t;
+            t.reserve (128 * 134);
+            for (int n = 0; n < 128; ++n)
+            {
+                const auto number = std::to_string (n);
+                for (int k = 0; k < mvNumParameters; ++k)
+                    t.emplace (asciiLowerCopy (mvParameterTable[k].keyStem + number), AttributeTarget { n, k });
+                // The ProgramName attributes are not read.
+                for (int k = 1; k < 6; ++k)
+                    t.emplace (asciiLowerCopy (bankTextNames[k] + number), AttributeTarget { n, mvNumParameters + k });
+            }
+            return t;
+        }();
+        return targets;
+    }
+
+    const TargetsByName& presetTargets()
+    {
+        static const auto targets = []
+        {
+            TargetsByName t;
+            for (int k = 0; k < mvNumParameters; ++k)
+                t.emplace (asciiLowerCopy (std::string ("f") + mvParameterTable[k].keyStem), AttributeTarget { -1, k });
+            for (int k = 0; k < 4; ++k)
+                t.emplace (asciiLowerCopy (presetTextNames[k]), AttributeTarget { -1, mvNumParameters + k });
+            return t;
+        }();
+        return targets;
+    }
+
+    // Calls `use` with the target and value of each attribute of `element` that
+    // names one of `targets`, comparing names without regard to ASCII case; of
+    // several equal names the first wins, as in the framework's own lookup. One
+    // pass: looking each name up in the element would walk all its attributes.
+    template <typename Use>
+    void forEachTargetedAttribute (const juce::XmlElement& element, const TargetsByName& targets, size_t numFields, Use&& use)
+    {
+        juce::NamedValueSet set;
+        set.setFromXmlAttributes (element);
+        std::vector<bool> seen (numFields, false);
+        std::string name;
+
+        for (int i = 0; i < set.size(); ++i)
+        {
+            const auto& value = set.getValueAt (i);
+
+            // The set decodes names beginning "base64:", which are never ours.
+            if (value.isBinaryData())
+                continue;
+
+            name = asciiLowerCopy (set.getName (i).toString().toStdString());
+            const auto it = targets.find (name);
+            if (it == targets.end())
+                continue;
+
+            const auto& target = it->second;
+            const auto slot = (size_t) (std::max (0, target.program) * (mvNumParameters + 6) + target.field);
+            if (seen[slot])
+                continue;
+            seen[slot] = true;
+            use (target, value.toString());
+        }
     }
 
     float narrowToFloat (double d) noexcept
@@ -533,34 +612,6 @@ bool mvEqualsIgnoringAsciiCase (const juce::String& a, const char* b) noexcept
 }
 
 //==============================================================================
-mvStateAttributes::mvStateAttributes (const juce::XmlElement& element)
-{
-    // One pass over the attributes; looking each name up in the element would
-    // walk the whole list for every one of the 17153.
-    juce::NamedValueSet set;
-    set.setFromXmlAttributes (element);
-    values.reserve ((size_t) set.size());
-
-    for (int i = 0; i < set.size(); ++i)
-    {
-        const auto& value = set.getValueAt (i);
-
-        // The set decodes names beginning "base64:", which are never ours.
-        if (value.isBinaryData())
-            continue;
-
-        if (byName.emplace (asciiLowerCopy (set.getName (i).toString().toStdString()), values.size()).second)
-            values.push_back (value.toString());
-    }
-}
-
-const juce::String* mvStateAttributes::find (const std::string& name) const
-{
-    const auto it = byName.find (asciiLowerCopy (name));
-    return it != byName.end() ? &values[it->second] : nullptr;
-}
-
-//==============================================================================
 void mvWriteBankChunk (const std::vector<mvProgramState>& programs, juce::MemoryBlock& destData)
 {
     const auto& order = mvStateAttributeOrder();
@@ -591,36 +642,29 @@ bool mvReadBankElement (const juce::XmlElement& root, int numPrograms, const mvP
     if (! mvEqualsIgnoringAsciiCase (root.getTagName(), mvBankTag))
         return false;
 
-    const mvStateAttributes attributes (root);
-    const auto& order = mvStateAttributeOrder();
-    const auto& stems = orderedStems();
+    jassert (numPrograms >= 0 && numPrograms <= 128);
+    numPrograms = juce::jlimit (0, 128, numPrograms);
+    programs.assign ((size_t) numPrograms, defaults);
 
-    programs.assign ((size_t) std::max (0, numPrograms), defaults);
-    std::string name;
-
-    for (int n = 0; n < numPrograms; ++n)
-    {
-        auto& p = programs[(size_t) n];
-        const auto number = std::to_string (n);
-
-        for (size_t i = 0; i < order.size(); ++i)
-        {
-            name.assign (stems[i]).append (number);
-            if (const auto* v = attributes.find (name))
-                p.values[(size_t) order[i]] = mvParseStateValue (*v);
-        }
-
-        // The host's program names are not kept.
+    // The host's program names are not kept.
+    for (auto& p : programs)
         p.programName = "disabled";
 
-        juce::String* texts[5] = { &p.libPath, &p.presetName, &p.category, &p.subCategory, &p.description };
-        for (int k = 0; k < 5; ++k)
+    forEachTargetedAttribute (root, bankTargets(), 128 * (mvNumParameters + 6), [&] (const AttributeTarget& target, const juce::String& value)
+    {
+        if (target.program >= numPrograms)
+            return;
+
+        auto& p = programs[(size_t) target.program];
+        if (target.field < mvNumParameters)
         {
-            name.assign (bankTextNames[k + 1]).append (number);
-            if (const auto* v = attributes.find (name))
-                *texts[k] = *v;
+            p.values[(size_t) target.field] = mvParseStateValue (value);
+            return;
         }
-    }
+
+        juce::String* texts[6] = { &p.programName, &p.libPath, &p.presetName, &p.category, &p.subCategory, &p.description };
+        *texts[target.field - mvNumParameters] = value;
+    });
 
     return true;
 }
@@ -652,23 +696,20 @@ bool mvReadPresetElement (const juce::XmlElement& root, const mvProgramState& de
     if (! mvEqualsIgnoringAsciiCase (root.getTagName(), mvPresetTag))
         return false;
 
-    const mvStateAttributes attributes (root);
     program = defaults;
-    std::string name;
-
-    for (int index = 0; index < mvNumParameters; ++index)
-    {
-        name.assign ("f").append (mvParameterTable[index].keyStem);
-        if (const auto* v = attributes.find (name))
-            program.values[(size_t) index] = mvParseStateValue (*v);
-    }
-
     program.programName = "disabled";
 
-    juce::String* texts[4] = { &program.presetName, &program.category, &program.subCategory, &program.description };
-    for (int k = 0; k < 4; ++k)
-        if (const auto* v = attributes.find (presetTextNames[k]))
-            *texts[k] = *v;
+    forEachTargetedAttribute (root, presetTargets(), mvNumParameters + 6, [&] (const AttributeTarget& target, const juce::String& value)
+    {
+        if (target.field < mvNumParameters)
+        {
+            program.values[(size_t) target.field] = mvParseStateValue (value);
+            return;
+        }
+
+        juce::String* texts[4] = { &program.presetName, &program.category, &program.subCategory, &program.description };
+        *texts[target.field - mvNumParameters] = value;
+    });
 
     return true;
 }

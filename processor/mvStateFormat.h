@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include <juce_core/juce_core.h>
 
@@ -57,20 +56,6 @@ std::string mvSanitiseUtf8 (const char* bytes, size_t length);
 
 // Tags and attribute names compare without regard to ASCII case.
 bool mvEqualsIgnoringAsciiCase (const juce::String& a, const char* b) noexcept;
-
-// The attributes of one element, looked up without regard to ASCII case; the
-// first of several equal names wins, as in the framework's own lookup.
-class mvStateAttributes
-{
-public:
-    explicit mvStateAttributes (const juce::XmlElement& element);
-
-    const juce::String* find (const std::string& name) const;
-
-private:
-    std::vector<juce::String> values;
-    std::unordered_map<std::string, size_t> byName;
-};
 
 // Bank: the element and its chunk for all programs; reading fills every program
 // from the element, falling back to `defaults` (values and texts) for whatever is

@@ -49,7 +49,9 @@
 #include "mvGUIWumblerQxvButton.h"
 #include "mvGUIWumblerStereoSelect.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <memory>
 #include <typeinfo>
@@ -490,6 +492,30 @@ TEST_F (EditorFixture, TheTickFollowsTheProcessorWithoutEchoes)
     automate (LibraryButton, 0.9999f);
     e.timerCallback();
     EXPECT_FALSE (e.presetLibrary->isVisible());
+    EXPECT_TRUE (log.changes.empty());
+}
+
+// Hosts and chunks can store any float; the window must neither hang nor
+// show garbage for it.
+TEST_F (EditorFixture, SurvivesValuesFarOutsideTheRange)
+{
+    auto& e = open();
+    for (float bad : { std::numeric_limits<float>::quiet_NaN(), 1.0e30f, -1.0e30f, std::numeric_limits<float>::infinity() })
+    {
+        for (int i = 0; i < mvNumParameters; ++i)
+            automate (i, bad);
+        e.timerCallback();
+        for (int v = 1; v <= 4; ++v)
+        {
+            EXPECT_LE (channel (v).modWaveform->segmentCount, 24) << bad;
+            EXPECT_LE (channel (v).pitchVarWaveform->amplitude, 50) << bad;
+            EXPECT_LE (channel (v).phaseWave->segmentCount, 24) << bad;
+            EXPECT_LE (channel (v).qxvStar->sizePercent, 100) << bad;
+            EXPECT_FALSE (std::isnan (channel (v).delayBox->getValue())) << bad;
+        }
+        EXPECT_TRUE (juce::String (e.masterGainBox->getTextFromValue (e.masterGainBox->getValue())).endsWith (" db"));
+        mvtest::render (e);
+    }
     EXPECT_TRUE (log.changes.empty());
 }
 

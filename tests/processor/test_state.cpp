@@ -346,9 +346,9 @@ TEST (BankRead, ReplacedCataloguesStayAliveAndUntouched)
 TEST (BankRead, NamesMatchWithoutRegardToCase)
 {
     auto p = makeProcessor();
-    readBank (*p, chunkOf ("<mv-Wumbler_bank dryonoff0=\"0.125\" CH1GAIN5=\"0.75\" depth7=\"0.2\" ch2SHAPEfreqSHIFT7=\"0.4\""
+    readBank (*p, chunkOf ("<mv-Wumbler_bank dryonoff0=\"0.125\" DryOnOff0=\"0.5\" CH1GAIN5=\"0.75\" depth7=\"0.2\" ch2SHAPEfreqSHIFT7=\"0.4\""
                                      " presetname3=\"Lower\" DESCRIPTION3=\"Upper\" libpath3=\"x\"/>"));
-    EXPECT_EQ (0.125f, p->getProgramSlot (0)->getValue (DryOnOff));
+    EXPECT_EQ (0.125f, p->getProgramSlot (0)->getValue (DryOnOff)) << "of equal names the first counts";
     EXPECT_EQ (0.75f, p->getProgramSlot (5)->getValue (Ch1Gain));
     EXPECT_EQ (0.2f, p->getProgramSlot (7)->getValue (Depth));
     EXPECT_EQ (0.4f, p->getProgramSlot (7)->getValue (Ch2ShapeFreqShift));
