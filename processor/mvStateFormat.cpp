@@ -561,6 +561,52 @@ bool mvStateTextIsParsable (const char* text, size_t length)
     return closedAfterLast ("</", ">") && closedAfterLast ("<!--", "-->") && closedAfterLast ("<?", "?>");
 }
 
+bool mvRootStartTagIsClosed (const char* text, size_t length)
+{
+    const std::string_view t (text, length);
+    size_t i = 0;
+
+    // Past whitespace, comments and processing instructions, as the parser skips them.
+    for (;;)
+    {
+        while (i < length && juce::CharacterFunctions::isWhitespace (text[i]))
+            ++i;
+
+        const auto skipPast = [&] (std::string_view open, std::string_view close)
+        {
+            if (t.compare (i, open.size(), open) != 0)
+                return false;
+            const auto end = t.find (close, i + open.size());
+            i = end == std::string_view::npos ? length : end + close.size();
+            return true;
+        };
+
+        if (! skipPast ("<?", "?>") && ! skipPast ("<!--", "-->"))
+            break;
+    }
+
+    if (i >= length || text[i] != '<')
+        return true;   // not an element at all: the parser refuses it
+
+    // The parser takes a start tag cut short for a whole element, with only
+    // the attributes before the cut; it must end in an unquoted '>'.
+    for (++i; i < length; ++i)
+    {
+        if (text[i] == '>')
+            return true;
+
+        if (text[i] == '"' || text[i] == '\'')
+        {
+            const auto close = t.find (text[i], i + 1);
+            if (close == std::string_view::npos)
+                return false;
+            i = close;
+        }
+    }
+
+    return false;
+}
+
 std::unique_ptr<juce::XmlElement> mvReadStateChunk (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= mvStateChunkHeaderSize)
@@ -582,7 +628,8 @@ std::unique_ptr<juce::XmlElement> mvReadStateChunk (const void* data, int sizeIn
     {
         const auto text = mvSanitiseUtf8 (bytes + mvStateChunkHeaderSize, available);
 
-        if (text.empty() || text.size() > (size_t) INT_MAX || ! mvStateTextIsParsable (text.data(), text.size()))
+        if (text.empty() || text.size() > (size_t) INT_MAX || ! mvStateTextIsParsable (text.data(), text.size())
+            || ! mvRootStartTagIsClosed (text.data(), text.size()))
             return {};
 
         return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));

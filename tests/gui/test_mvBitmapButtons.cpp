@@ -95,6 +95,8 @@ namespace
         return mvtest::countDifferences (mvtest::render (b), mvtest::frameOf (stripOf (c), frame, c.height)) == 0;
     }
 
+    void PrintTo (const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
     class PerButton : public ::testing::TestWithParam<ButtonCase> {};
 }
 

@@ -4,12 +4,21 @@
 
 #include <png.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <random>
+#include <thread>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "conformanceSupport.h"
 #include "hostTestSupport.h"
+#include "mvDisplayLock.h"
+
+#include <X11/Xlib.h>
+#include "mvXAtoms.h"
 
 namespace
 {
@@ -45,6 +54,7 @@ TEST (HostEditor, OpensTheWindowAndDrawsIt)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no X display";
+    const mvtest::DisplayLock lock;
 
     const auto shot = mvtest::tempPath ("editor.png");
     std::remove (shot.c_str());
@@ -76,4 +86,93 @@ TEST (HostEditor, OpensTheWindowAndDrawsIt)
         }
     EXPECT_LT (white, picture.width * picture.height / 20);
     EXPECT_LT (black, picture.width * picture.height / 20);
+}
+
+// A host opens and closes the window many times while the audio thread runs
+// and automation arrives from a third thread; nothing may crash, hang, leak a
+// window or disturb the sound.
+TEST (HostEditor, OpensAndClosesRepeatedlyWhileAudioRuns)
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no X display";
+    const mvtest::DisplayLock lock;
+
+    // A bare X server lacks the window manager's atoms, which the framework
+    // expects; they must exist before the plug-in opens its display.
+    mvhost::XAtomKeeper atoms;
+    Display* display = XOpenDisplay (nullptr);
+    ASSERT_NE (display, nullptr);
+
+    auto fx = mvtest::newEffect();
+    mvtest::setEverythingOn (*fx);
+    ASSERT_NE (fx->raw()->flags & effFlagsHasEditor, 0);
+    const auto input = mvhost::makeSignal ("noise", 44100.0, 3.0, 2);
+
+    std::atomic<bool> done { false };
+    std::thread automation ([&]
+    {
+        std::mt19937 rng (11);
+        while (! done.load())
+        {
+            fx->setParameter ((int) (rng() % 128), (float) (rng() % 1001) / 1000.0f);
+            std::this_thread::sleep_for (std::chrono::microseconds (200));
+        }
+    });
+
+    std::atomic<int> cycles { 0 };
+    std::thread audio ([&]
+    {
+        // Keeps processing until the window has been through every cycle.
+        while (! done.load())
+        {
+            const auto run = mvtest::runBlocks (*fx, input, mvtest::fixedBlocks (512), false);
+            EXPECT_EQ (mvtest::inspect (run.output).notFinite, 0u);
+        }
+    });
+
+    const int screen = DefaultScreen (display);
+    for (int i = 0; i < 25; ++i)
+    {
+        Window window = XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0, 861, 513, 0,
+                                             BlackPixel (display, screen), BlackPixel (display, screen));
+        XMapWindow (display, window);
+        XSync (display, False);
+
+        ASSERT_NE (fx->dispatch (effEditOpen, 0, 0, reinterpret_cast<void*> (window)), 0) << "cycle " << i;
+        for (int k = 0; k < 6; ++k)
+        {
+            fx->dispatch (effEditIdle);
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        }
+        ERect* rect = nullptr;
+        fx->dispatch (effEditGetRect, 0, 0, &rect);
+        ASSERT_NE (rect, nullptr);
+        EXPECT_EQ (rect->right - rect->left, 861);
+        EXPECT_EQ (rect->bottom - rect->top, 513);
+        fx->dispatch (effEditClose);
+
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree (display, window, &root, &parent, &children, &count);
+        if (children != nullptr)
+            XFree (children);
+        EXPECT_EQ (count, 0u) << "the editor left a child window behind, cycle " << i;
+
+        XDestroyWindow (display, window);
+        XSync (display, False);
+        ++cycles;
+    }
+
+    done = true;
+    audio.join();
+    automation.join();
+    XCloseDisplay (display);
+    EXPECT_EQ (cycles.load(), 25);
+
+    // The instance is whole afterwards: its bank reads back and saves unchanged
+    // (the first read renames the programs "disabled").
+    fx->setChunk (fx->getChunk (false), false);
+    const auto bank = fx->getChunk (false);
+    fx->setChunk (bank, false);
+    EXPECT_EQ (fx->getChunk (false), bank);
 }

@@ -23,7 +23,9 @@ namespace
             b[(size_t) i] = (uint8_t) (magic >> (8 * i));
             b[(size_t) (4 + i)] = (uint8_t) (length >> (8 * i));
         }
-        b.insert (b.end(), xml.begin(), xml.end());
+        b.reserve (xml.size() + 9);
+        for (const char c : xml)
+            b.push_back ((uint8_t) c);
         b.push_back (0);
         return b;
     }
@@ -276,9 +278,9 @@ TEST (ConformanceConcurrent, StateCallsWhileAudioRunsAndTextsAreRead)
     EXPECT_EQ (fx->raw()->numPrograms, 128);
 }
 
-// Known fault, kept visible: a bank text cut inside its start tag is read as
-// a bank with every value missing, which overwrites all 128 programs.
-TEST (ConformanceBadInput, DISABLED_BankTextCutInsideTheStartTagIsRejected)
+// A bank text cut inside its start tag must not read as a bank with every
+// later value missing.
+TEST (ConformanceBadInput, BankTextCutInsideTheStartTagIsRejected)
 {
     const Bytes bank = richBank();
     auto fx = newEffect();

@@ -202,6 +202,11 @@ namespace mvStateTest
         add ("unclosed child", "<MV-WUMBLER_BANK DryOnOff0=\"0\"><child>");
         add ("unclosed attribute value", "<MV-WUMBLER_BANK DryOnOff0=\"0");
         add ("attribute without value", "<MV-WUMBLER_BANK DryOnOff0/>");
+        // A start tag cut short would otherwise read as a bank missing every later value.
+        add ("cut between attributes", "<MV-WUMBLER_BANK DryOnOff0=\"0\" PresetName0=\"x\"");
+        add ("cut inside a name", "<MV-WUMBLER_BANK DryOnOff0=\"0\" Pres");
+        add ("cut before the closing '>'", "<MV-WUMBLER_BANK DryOnOff0=\"0\"/");
+        add ("cut with a '>' inside a value", "<?xml version=\"1.0\"?><MV-WUMBLER_BANK PresetName0=\"a>b\" DryOnOff0=\"0");
         add ("text before the element", "x" + bank);
         add ("another root tag", "<OTHER DryOnOff0=\"0\"/>");
         add ("a longer tag", "<MV-WUMBLER_BANKS DryOnOff0=\"0\"/>");

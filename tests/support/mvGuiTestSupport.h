@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mvDisplayLock.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -162,6 +164,7 @@ namespace mvtest
 
     private:
         struct Holder : juce::Component {};
+        DisplayLock displayLock;   // first: held until the window is gone
         juce::Component& content;
         Holder holder;
 
