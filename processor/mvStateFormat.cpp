@@ -496,6 +496,34 @@ std::string mvSanitiseUtf8 (const char* bytes, size_t length)
     return out;
 }
 
+namespace
+{
+    // Where the root element starts: past whitespace, comments and processing
+    // instructions, as the parser skips them.
+    size_t rootStart (std::string_view t)
+    {
+        size_t i = 0;
+
+        for (;;)
+        {
+            while (i < t.size() && juce::CharacterFunctions::isWhitespace (t[i]))
+                ++i;
+
+            const auto skipPast = [&] (std::string_view open, std::string_view close)
+            {
+                if (t.compare (i, open.size(), open) != 0)
+                    return false;
+                const auto end = t.find (close, i + open.size());
+                i = end == std::string_view::npos ? t.size() : end + close.size();
+                return true;
+            };
+
+            if (! skipPast ("<?", "?>") && ! skipPast ("<!--", "-->"))
+                return i;
+        }
+    }
+}
+
 bool mvStateTextIsParsable (const char* text, size_t length)
 {
     const std::string_view t (text, length);
@@ -550,6 +578,11 @@ bool mvStateTextIsParsable (const char* text, size_t length)
         }
     }
 
+    // Inside an element, a processing instruction followed by text sends the
+    // parser round in a loop for ever; only the prolog may hold one.
+    if (const auto root = rootStart (t); root < length && t.find ("<?", root) != std::string_view::npos)
+        return false;
+
     // An unclosed close tag, comment or processing instruction is searched for
     // again at every level of nesting.
     auto closedAfterLast = [&t] (std::string_view open, std::string_view close)
@@ -564,26 +597,7 @@ bool mvStateTextIsParsable (const char* text, size_t length)
 bool mvRootStartTagIsClosed (const char* text, size_t length)
 {
     const std::string_view t (text, length);
-    size_t i = 0;
-
-    // Past whitespace, comments and processing instructions, as the parser skips them.
-    for (;;)
-    {
-        while (i < length && juce::CharacterFunctions::isWhitespace (text[i]))
-            ++i;
-
-        const auto skipPast = [&] (std::string_view open, std::string_view close)
-        {
-            if (t.compare (i, open.size(), open) != 0)
-                return false;
-            const auto end = t.find (close, i + open.size());
-            i = end == std::string_view::npos ? length : end + close.size();
-            return true;
-        };
-
-        if (! skipPast ("<?", "?>") && ! skipPast ("<!--", "-->"))
-            break;
-    }
+    size_t i = rootStart (t);
 
     if (i >= length || text[i] != '<')
         return true;   // not an element at all: the parser refuses it

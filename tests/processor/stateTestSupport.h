@@ -206,6 +206,7 @@ namespace mvStateTest
         add ("cut between attributes", "<MV-WUMBLER_BANK DryOnOff0=\"0\" PresetName0=\"x\"");
         add ("cut inside a name", "<MV-WUMBLER_BANK DryOnOff0=\"0\" Pres");
         add ("cut before the closing '>'", "<MV-WUMBLER_BANK DryOnOff0=\"0\"/");
+        add ("a processing instruction and text inside the element", "<MV-WUMBLER_BANK DryOnOff0=\"0\"><?x?>t</MV-WUMBLER_BANK>");
         add ("cut with a '>' inside a value", "<?xml version=\"1.0\"?><MV-WUMBLER_BANK PresetName0=\"a>b\" DryOnOff0=\"0");
         add ("text before the element", "x" + bank);
         add ("another root tag", "<OTHER DryOnOff0=\"0\"/>");
