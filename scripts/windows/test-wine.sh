@@ -3,7 +3,8 @@
 # under Wine in a throw-away prefix against the Linux build (MV_BUILD_DIR,
 # default build/release; built here when missing):
 #   identity, a render of the test signal, bank chunks exchanged both ways,
-#   and the factory bank read from the program-files folder.
+#   the factory bank read from the program-files folder, and the editor
+#   opened in a real window (an X display; Xvfb when DISPLAY is unset).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 linux_build="${MV_BUILD_DIR:-$root/build/release}"
@@ -16,7 +17,7 @@ win_build="${MV_WIN_BUILD_DIR:-$root/build/win}"
 # wrong coefficient) is many orders above it.
 tolerance=1e-5
 
-packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev python3)
+packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev python3 xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -139,6 +140,34 @@ mkdir "$bank_dir/mv0.mvd"   # a folder where the file should be: cannot be read
 win info "$win_plugin" > "$work/info-folder.txt" || status=1
 cmp -s "$work/info-folder.txt" "$work/info-linux.txt" || status=1
 result $status "an unreadable factory bank leaves the defaults"
+
+#--- editor: Wine's X11 driver shows the window, the host copies its client
+# area; compared with the Linux build's capture of the same setting
+onx() {
+    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; fi
+}
+# Text is drawn by different font rasterisers on the two builds, which moves
+# edge pixels by a few levels: about 0.15 per channel here. The whole picture
+# one pixel out of place gives about 6, the preset library shown over the
+# panels about 8, a blank window far more; 1.5 is ten times the first and
+# well below the others. A single switch's state (0.2 to 0.5) is below it:
+# that is for the editor's own tests.
+picture_tolerance=1.5
+editor_start=$SECONDS
+editor_args=(--set 123=0 --seconds 2)
+# The prefix's desktop process must start on this display (one started by
+# the checks above, without it, makes window creation fail), and none of its
+# processes may outlive an X server of their own.
+wineserver -k >/dev/null 2>&1
+onx sh -c 'wine "$@"; status=$?; wineserver -k; exit $status' - \
+        "$win_host" editor "$win_plugin" "${editor_args[@]}" --screenshot "$work/editor-win.png" > /dev/null \
+    && python3 "$check" picture "$work/editor-win.png" 861 513
+result $? "the editor under Wine opens in a window and captures as an 861x513 picture"
+
+onx env XDG_DATA_HOME="$no_bank" "$linux_host" editor "$linux_plugin" "${editor_args[@]}" --screenshot "$work/editor-linux.png" > /dev/null \
+    && python3 "$check" picturediff "$work/editor-linux.png" "$work/editor-win.png" "$picture_tolerance"
+result $? "the Wine capture of the editor matches the Linux build's within $picture_tolerance per channel"
+echo "  editor checks: $((SECONDS - editor_start)) s"
 
 echo "wine: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

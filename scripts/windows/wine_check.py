@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Helpers of the Wine stage: compare two renders, make a bank of hard values.
+"""Helpers of the Wine stage: compare two renders, make a bank of hard values,
+judge editor captures.
 
   wine_check.py wavdiff A.wav B.wav TOLERANCE   max |a - b| over all samples; fails above TOLERANCE
   wine_check.py samevalues A.chunk B.chunk      the banks' numeric values are the same floats
   wine_check.py hardbank IN.chunk OUT.chunk      IN's bank with every value replaced by a text
                                                  whose rounding to float is easy to get wrong
+  wine_check.py picture A.png WIDTH HEIGHT      A is WIDTH x HEIGHT and a real picture: many
+                                                 colours, not mostly white or black
+  wine_check.py picturediff A.png B.png TOL     same size, mean |a - b| of every channel <= TOL
 """
 import random
 import re
 import struct
 import sys
+import zlib
 
 
 def read_wav(path):
@@ -117,6 +122,86 @@ def hardbank(src, dst):
     return 0
 
 
+def read_png(path):
+    """(width, height, rows of RGB bytes) of an 8-bit, non-interlaced RGB or RGBA PNG."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise SystemExit(f"{path}: not a PNG file")
+    pos, header, idat = 8, None, []
+    while pos + 8 <= len(data):
+        size, tag = struct.unpack_from(">I4s", data, pos)
+        body = data[pos + 8:pos + 8 + size]
+        if tag == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif tag == b"IDAT":
+            idat.append(body)
+        elif tag == b"IEND":
+            break
+        pos += 12 + size
+    if header is None:
+        raise SystemExit(f"{path}: no header")
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace != 0:
+        raise SystemExit(f"{path}: expected 8-bit RGB or RGBA, not interlaced")
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * bpp
+    if len(raw) != height * (stride + 1):
+        raise SystemExit(f"{path}: {len(raw)} bytes of image data, expected {height * (stride + 1)}")
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        if kind == 1:
+            for i in range(bpp, stride):
+                line[i] = (line[i] + line[i - bpp]) & 255
+        elif kind == 2:
+            for i in range(stride):
+                line[i] = (line[i] + prev[i]) & 255
+        elif kind == 3:
+            for i in range(stride):
+                left = line[i - bpp] if i >= bpp else 0
+                line[i] = (line[i] + ((left + prev[i]) >> 1)) & 255
+        elif kind == 4:
+            for i in range(stride):
+                a = line[i - bpp] if i >= bpp else 0
+                b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        elif kind != 0:
+            raise SystemExit(f"{path}: unknown row filter {kind}")
+        rows.append(bytes(line) if bpp == 3 else bytes(v for i, v in enumerate(line) if i % 4 != 3))
+        prev = line
+    return width, height, rows
+
+
+def picture(path, width, height):
+    w, h, rows = read_png(path)
+    pixels = [row[i:i + 3] for row in rows for i in range(0, len(row), 3)]
+    colours = len(set(pixels))
+    white = sum(1 for p in pixels if min(p) >= 250) / len(pixels)
+    black = sum(1 for p in pixels if max(p) <= 5) / len(pixels)
+    print(f"{w}x{h}, {colours} colours, {white:.1%} white, {black:.1%} black")
+    # The editor's artwork has gradients, bitmaps and text: thousands of
+    # colours. An empty, unpainted or cleared window has a handful.
+    return 0 if (w, h) == (width, height) and colours >= 1000 and white < 0.5 and black < 0.5 else 1
+
+
+def picturediff(a, b, tolerance):
+    wa, ha, ra = read_png(a)
+    wb, hb, rb = read_png(b)
+    if (wa, ha) != (wb, hb):
+        print(f"size differs: {wa}x{ha} vs {wb}x{hb}")
+        return 1
+    sums = [0, 0, 0]
+    for x, y in zip(ra, rb):
+        for c in range(3):
+            sums[c] += sum(abs(p - q) for p, q in zip(x[c::3], y[c::3]))
+    means = [s / (wa * ha) for s in sums]
+    print("mean difference per channel " + " ".join(f"{m:.3f}" for m in means) + f" (tolerance {tolerance:g})")
+    return 0 if max(means) <= tolerance else 1
+
+
 def main(argv):
     if len(argv) == 5 and argv[1] == "wavdiff":
         return wavdiff(argv[2], argv[3], float(argv[4]))
@@ -124,6 +209,10 @@ def main(argv):
         return samevalues(argv[2], argv[3])
     if len(argv) == 4 and argv[1] == "hardbank":
         return hardbank(argv[2], argv[3])
+    if len(argv) == 5 and argv[1] == "picture":
+        return picture(argv[2], int(argv[3]), int(argv[4]))
+    if len(argv) == 5 and argv[1] == "picturediff":
+        return picturediff(argv[2], argv[3], float(argv[4]))
     print(__doc__, file=sys.stderr)
     return 2
 
