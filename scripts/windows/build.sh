@@ -14,4 +14,4 @@ MV_WIN_DEPS_PREFIX="$deps/prefix" cmake -S "$root" -B "$build" \
     -DJUCE_DIR="$juce_dir" \
     -DMV_WIN_DEPS_PREFIX="$deps/prefix" \
     -DMV_BUILD_TESTS=OFF -DMV_BUILD_BENCHMARKS=OFF "$@" >/dev/null
-cmake --build "$build" -j4 --target MVWumbler_VST mvhost
+cmake --build "$build" -j"${MV_WIN_JOBS:-4}" --target MVWumbler_VST mvhost
