@@ -18,6 +18,18 @@ namespace mvhost
 {
     namespace
     {
+        // The editor's size as the plug-in reports it; false when it reports none.
+        bool reportedEditorSize (Effect& effect, int& width, int& height)
+        {
+            ERect* rect = nullptr;
+            effect.dispatch (effEditGetRect, 0, 0, &rect);
+            if (rect == nullptr || rect->right - rect->left <= 0 || rect->bottom - rect->top <= 0)
+                return false;
+            width = rect->right - rect->left;
+            height = rect->bottom - rect->top;
+            return true;
+        }
+
         void writePng (const std::string& path, int width, int height, const std::vector<unsigned char>& rgb)
         {
             const std::string temp = path + ".partial";
@@ -139,15 +151,8 @@ namespace mvhost
         if ((effect.raw()->flags & effFlagsHasEditor) == 0)
             throw std::runtime_error ("the plug-in has no editor");
 
-        ERect* rect = nullptr;
-        effect.dispatch (effEditGetRect, 0, 0, &rect);
-        int width = rect != nullptr ? rect->right - rect->left : 0;
-        int height = rect != nullptr ? rect->bottom - rect->top : 0;
-        if (width <= 0 || height <= 0)
-        {
-            width = 640;
-            height = 480;
-        }
+        int width = 640, height = 480;
+        reportedEditorSize (effect, width, height);
 
         HINSTANCE instance = GetModuleHandleA (nullptr);
         static const char className[] = "MVHostEditorWindow";
@@ -179,14 +184,8 @@ namespace mvhost
 
         effect.dispatch (effEditOpen, 0, 0, window);
 
-        rect = nullptr;
-        effect.dispatch (effEditGetRect, 0, 0, &rect);
-        if (rect != nullptr && rect->right - rect->left > 0 && rect->bottom - rect->top > 0)
-        {
-            width = rect->right - rect->left;
-            height = rect->bottom - rect->top;
+        if (reportedEditorSize (effect, width, height))
             setClientSize (window, width, height);
-        }
 
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double> (seconds);
         while (std::chrono::steady_clock::now() < end)
@@ -222,15 +221,8 @@ namespace mvhost
         if (display == nullptr)
             throw std::runtime_error ("cannot open the X display (is DISPLAY set?)");
 
-        ERect* rect = nullptr;
-        effect.dispatch (effEditGetRect, 0, 0, &rect);
-        int width = rect != nullptr ? rect->right - rect->left : 0;
-        int height = rect != nullptr ? rect->bottom - rect->top : 0;
-        if (width <= 0 || height <= 0)
-        {
-            width = 640;
-            height = 480;
-        }
+        int width = 640, height = 480;
+        reportedEditorSize (effect, width, height);
 
         const int screen = DefaultScreen (display);
         Window window = XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0, (unsigned) width, (unsigned) height,
@@ -251,14 +243,8 @@ namespace mvhost
 
         effect.dispatch (effEditOpen, 0, 0, reinterpret_cast<void*> (window));
 
-        rect = nullptr;
-        effect.dispatch (effEditGetRect, 0, 0, &rect);
-        if (rect != nullptr && rect->right - rect->left > 0 && rect->bottom - rect->top > 0)
-        {
-            width = rect->right - rect->left;
-            height = rect->bottom - rect->top;
+        if (reportedEditorSize (effect, width, height))
             XResizeWindow (display, window, (unsigned) width, (unsigned) height);
-        }
 
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double> (seconds);
         while (std::chrono::steady_clock::now() < end)
