@@ -25,4 +25,7 @@ host="$build/tools/mvhost"
 mkdir -p "$root/demo"
 "$host" render "$vst_dir/$plugin_name" --signal chord --seconds 4 --rate 44100 --out "$root/demo/chord-dry.wav" --set 'On-Off=0' --quiet
 "$host" render "$vst_dir/$plugin_name" --signal chord --seconds 4 --rate 44100 --out "$root/demo/chord-wumbled.wav"
-echo "demo: $root/demo/chord-dry.wav (power off) and $root/demo/chord-wumbled.wav (factory program 0)"
+"$host" render "$vst_dir/$plugin_name" --signal chord --seconds 4 --rate 44100 --program 3 --quiet \
+    --out "$root/demo/chord-ensemble.wav"
+echo "demo: $root/demo/chord-dry.wav (power off), $root/demo/chord-wumbled.wav (factory program 0, Init)" \
+    "and $root/demo/chord-ensemble.wav (factory program 3, Four-Voice Ensemble)"
