@@ -246,7 +246,8 @@ namespace
         {
             const auto& value = set.getValueAt (i);
 
-            // The set decodes names beginning "base64:", which are never ours.
+            // Names beginning "base64:" are removed when the chunk is read;
+            // none is ours in any case.
             if (value.isBinaryData())
                 continue;
 
@@ -646,7 +647,18 @@ std::unique_ptr<juce::XmlElement> mvReadStateChunk (const void* data, int sizeIn
             || ! mvRootStartTagIsClosed (text.data(), text.size()))
             return {};
 
-        return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+        auto element = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+
+        // The attribute set the readers go through decodes names beginning
+        // "base64:" as binary data, sized by a number in the value, which can
+        // ask for any amount of memory. Such names are never ours: drop them
+        // (rare, so the slow removal by index does not matter).
+        if (element != nullptr && std::string_view (text).find ("base64:") != std::string_view::npos)
+            for (int i = element->getNumAttributes(); --i >= 0;)
+                if (const auto name = element->getAttributeName (i); name.startsWith ("base64:"))
+                    element->removeAttribute (name);
+
+        return element;
     }
     catch (const std::bad_alloc&)
     {

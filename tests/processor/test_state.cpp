@@ -480,6 +480,20 @@ TEST (BankRead, ChunkVariantsThatAreRead)
     readBank (*r, chunkOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <!-- saved --> \n" + text + "\n"));
     EXPECT_EQ (0.625f, r->getProgramSlot (0)->getValue (Ch1Gain));
 
+    // Names beginning "base64:" are not ours, whatever size their value claims.
+    for (const char* claim : { "-5.AAAA", "2000000000.AAAA", "12.AAAA" })
+    {
+        SCOPED_TRACE (claim);
+        auto b = makeProcessor();
+        readBank (*b, chunkOf (std::string ("<MV-WUMBLER_BANK base64:x=\"") + claim + "\" Ch1Gain0=\"0.625\"/>"));
+        EXPECT_EQ (0.625f, b->getProgramSlot (0)->getValue (Ch1Gain));
+        juce::MemoryBlock preset;
+        const std::string text = std::string ("<MV-WUMBLER_PRESET base64:y=\"") + claim + "\" fMasterGain=\"0.25\"/>";
+        const auto chunk = chunkOf (text);
+        b->setCurrentProgramStateInformation (chunk.getData(), (int) chunk.getSize());
+        EXPECT_EQ (0.25f, b->getParameter (MasterGain));
+    }
+
     // Children and text inside the element do not stop the read.
     auto s = makeProcessor();
     readBank (*s, chunkOf ("<MV-WUMBLER_BANK Ch1Gain0=\"0.625\"><child a=\"1\"><b/></child>some text</MV-WUMBLER_BANK>"));
