@@ -2,6 +2,14 @@
 
 #include <cmath>
 
+// SSE2 belongs to every x86-64 target, so this is no host-specific choice.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define MV_FFT_SSE 1
+#else
+#define MV_FFT_SSE 0
+#endif
+
 namespace
 {
 constexpr float pi = 3.1415927f;
@@ -26,6 +34,46 @@ void butterflyStage (float* re, float* im, int n, int le2)
     const float si = -std::sin (angle);
     float ur = 1.0f;
     float ui = 0.0f;
+
+#if MV_FFT_SSE
+    // Four neighbouring j at once: the same single-precision products and sums
+    // lane by lane, the twiddles still advanced one step at a time.
+    if (le2 >= 4)
+    {
+        for (int j = 0; j < le2; j += 4)
+        {
+            alignas (16) float urs[4];
+            alignas (16) float uis[4];
+            for (int k = 0; k < 4; ++k)
+            {
+                urs[k] = ur;
+                uis[k] = ui;
+                const float nextUr = sr * ur - si * ui;
+                const float nextUi = sr * ui + si * ur;
+                ur = nextUr;
+                ui = nextUi;
+            }
+            const __m128 vur = _mm_load_ps (urs);
+            const __m128 vui = _mm_load_ps (uis);
+
+            for (int i = j; i <= n - 1; i += le)
+            {
+                const int ip = i + le2;
+                const __m128 rp = _mm_loadu_ps (re + ip);
+                const __m128 mp = _mm_loadu_ps (im + ip);
+                const __m128 tr = _mm_sub_ps (_mm_mul_ps (rp, vur), _mm_mul_ps (mp, vui));
+                const __m128 ti = _mm_add_ps (_mm_mul_ps (mp, vur), _mm_mul_ps (rp, vui));
+                const __m128 ri = _mm_loadu_ps (re + i);
+                const __m128 mi = _mm_loadu_ps (im + i);
+                _mm_storeu_ps (re + ip, _mm_sub_ps (ri, tr));
+                _mm_storeu_ps (im + ip, _mm_sub_ps (mi, ti));
+                _mm_storeu_ps (re + i, _mm_add_ps (ri, tr));
+                _mm_storeu_ps (im + i, _mm_add_ps (mi, ti));
+            }
+        }
+        return;
+    }
+#endif
 
     for (int j = 0; j < le2; ++j)
     {

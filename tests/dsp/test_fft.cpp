@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "mvFFT.h"
@@ -170,6 +173,86 @@ TEST_P (ComplexSize, DelayedImpulseGivesTheRootsOfUnity)
     const ComplexVector roots = unitRoots (n, -1.0);
     for (int k = 0; k < n; ++k)
         ASSERT_LE (std::abs (std::complex<double> (re[(size_t) k], im[(size_t) k]) - roots[(size_t) k]), 1e-4) << "bin " << k;
+}
+
+// The butterflies may run several j at once, but each must keep the rounding
+// of the one-at-a-time loop with the recurrence twiddles: bit for bit, on
+// every stage size, with an infinity, a NaN and a negative zero in the data.
+void scalarFftComplex (float* re, float* im, int n)
+{
+    int j = n / 2;
+    for (int i = 1; i <= n - 2; ++i)
+    {
+        if (i < j)
+        {
+            std::swap (re[i], re[j]);
+            std::swap (im[i], im[j]);
+        }
+        int k = n / 2;
+        while (k <= j)
+        {
+            j -= k;
+            k /= 2;
+        }
+        j += k;
+    }
+    for (int le2 = 1; le2 < n; le2 *= 2)
+    {
+        const float angle = 3.1415927f / (float) le2;
+        const float sr = std::cos (angle);
+        const float si = -std::sin (angle);
+        float ur = 1.0f, ui = 0.0f;
+        for (int jj = 0; jj < le2; ++jj)
+        {
+            for (int i = jj; i < n; i += 2 * le2)
+            {
+                const int ip = i + le2;
+                const float tr = re[ip] * ur - im[ip] * ui;
+                const float ti = im[ip] * ur + re[ip] * ui;
+                re[ip] = re[i] - tr;
+                im[ip] = im[i] - ti;
+                re[i] = re[i] + tr;
+                im[i] = im[i] + ti;
+            }
+            const float nextUr = sr * ur - si * ui;
+            const float nextUi = sr * ui + si * ur;
+            ur = nextUr;
+            ui = nextUi;
+        }
+    }
+}
+
+// Which NaN an operation hands on is the compiler's and the processor's
+// choice, in the scalar loop as well; any other value must match exactly.
+bool sameBitsOrBothNaN (float a, float b)
+{
+    if (std::isnan (a) || std::isnan (b))
+        return std::isnan (a) && std::isnan (b);
+    return std::memcmp (&a, &b, sizeof a) == 0;
+}
+
+TEST_P (ComplexSize, SameBitsAsTheOneButterflyAtATimeLoop)
+{
+    const int n = GetParam();
+    TestNoise noise (7000u + (uint32_t) n);
+    for (bool special : { false, true })
+    {
+        std::vector<float> re = noise.block (n), im = noise.block (n);
+        if (special && n >= 8)
+        {
+            re[3] = std::numeric_limits<float>::infinity();
+            im[5] = std::numeric_limits<float>::quiet_NaN();
+            re[6] = -0.0f;
+        }
+        std::vector<float> re2 = re, im2 = im;
+        fftComplex (re.data(), im.data(), n);
+        scalarFftComplex (re2.data(), im2.data(), n);
+        for (int k = 0; k < n; ++k)
+        {
+            ASSERT_TRUE (sameBitsOrBothNaN (re[(size_t) k], re2[(size_t) k])) << "re, bin " << k << ", special " << special;
+            ASSERT_TRUE (sameBitsOrBothNaN (im[(size_t) k], im2[(size_t) k])) << "im, bin " << k << ", special " << special;
+        }
+    }
 }
 
 TEST (FftComplex, AgreesWithDirectDftOnComplexNoise)
