@@ -29,6 +29,18 @@ public:
 
     float process (float x) override;
 
+    // process() in two halves: advance() steps the crossfade and the ramps and
+    // sets both taps' delays (it reads no audio); render() runs the taps.
+    // shifting false: no shift, the taps keep their last delays.
+    struct Crossfade
+    {
+        float gainA;
+        float gainB;
+        bool shifting;
+    };
+    Crossfade advance() noexcept;
+    float render (float x, const Crossfade& c) noexcept;
+
     mvDelay4p* tapA = nullptr;
     mvDelay4p* tapB = nullptr;
     mvLFO_Random* randomSource = nullptr;
@@ -54,13 +66,15 @@ inline float mvPitchShift::process (float x)
 {
     if (bypassed)
         return x;
+    const Crossfade c = advance();
+    return render (x, c);
+}
 
+inline mvPitchShift::Crossfade mvPitchShift::advance() noexcept
+{
     // No shift: both taps keep running on their last delays, so the voice is delayed, not shifted.
     if (pitch + finePitch == 0.0f && ! randomOn)
-    {
-        tapB->process (x);
-        return tapA->process (x);
-    }
+        return { 0.0f, 0.0f, false };
 
     const float o = crossfadeOsc->tick();
     const float gainA = 0.99999f - o;
@@ -93,8 +107,18 @@ inline float mvPitchShift::process (float x)
     tapA->delaySeconds = (float) ((double) msA / 1000.0);
     const float msB = rampB->process (rate) + baseDelayMs;
     tapB->delaySeconds = (float) ((double) msB / 1000.0);
+    return { gainA, gainB, true };
+}
+
+inline float mvPitchShift::render (float x, const Crossfade& c) noexcept
+{
+    if (! c.shifting)
+    {
+        tapB->process (x);
+        return tapA->process (x);
+    }
 
     const float yB = tapB->process (x);
     const float yA = tapA->process (x);
-    return (float) (0.5 * (double) (yA * gainA + yB * gainB));
+    return (float) (0.5 * (double) (yA * c.gainA + yB * c.gainB));
 }

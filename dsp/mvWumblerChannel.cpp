@@ -1,5 +1,7 @@
 #include "mvWumblerChannel.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 mvWumblerChannel::mvWumblerChannel()
@@ -59,29 +61,85 @@ void mvWumblerChannel::release() noexcept
     pitchShift = nullptr;
 }
 
-float mvWumblerChannel::process (float x)
+namespace
 {
-    if (bypassed)
-        return x;
-
-    if (pitchOn)
-        x = pitchShift->process (x);
-
-    // The delay runs whatever the switches.
-    float y = delay->process (x);
-
-    if (eqOn)
-        y = shelf->process (y);
-
-    if (ampVarOn)
+    bool same (float a, float b) noexcept
     {
-        // The smoothed magnitude lies in [0, 1], so the gain stays within [1 - amount, 1].
-        const float floorGain = (float) (1.0 - (double) ampVarAmount);
-        const float smoothed = ampSmoother->process (ampRandom->tick());
-        y = y * (smoothed * ampVarAmount + floorGain);
+        std::uint32_t x, y;
+        std::memcpy (&x, &a, sizeof x);
+        std::memcpy (&y, &b, sizeof y);
+        return x == y;
     }
 
-    return y;
+    bool same (const mvLFO_Random& a, const mvLFO_Random& b) noexcept
+    {
+        return same (a.holdSamples, b.holdSamples) && same (a.amplitude, b.amplitude) && a.seed == b.seed
+            && same (a.counter, b.counter) && same (a.value, b.value);
+    }
+
+    bool same (const mvEnvFollower& a, const mvEnvFollower& b) noexcept
+    {
+        return same (a.attack, b.attack) && same (a.release, b.release) && same (a.envelope, b.envelope);
+    }
+
+    void copyState (mvLFO_Random& to, const mvLFO_Random& from) noexcept
+    {
+        to.seed = from.seed;
+        to.counter = from.counter;
+        to.value = from.value;
+    }
+
+    void copyState (mvEnvFollower& to, const mvEnvFollower& from) noexcept
+    {
+        to.envelope = from.envelope;
+        to.lastAttack = from.lastAttack;
+        to.lastRelease = from.lastRelease;
+    }
+}
+
+bool mvWumblerChannel::modulationMatches (const mvWumblerChannel& o) const noexcept
+{
+    const mvPitchShift& p = *pitchShift;
+    const mvPitchShift& q = *o.pitchShift;
+    return bypassed == o.bypassed && lfoOn == o.lfoOn && randomDelayOn == o.randomDelayOn
+        && ampVarOn == o.ampVarOn && pitchOn == o.pitchOn
+        && same (lfoDepth, o.lfoDepth) && same (randomDelayAmount, o.randomDelayAmount) && same (ampVarAmount, o.ampVarAmount)
+        && same (lfo->frequency, o.lfo->frequency) && same (lfo->amplitude, o.lfo->amplitude) && same (lfo->phase, o.lfo->phase)
+        && same (*delayRandom, *o.delayRandom) && same (*delaySmoother, *o.delaySmoother)
+        && same (*ampRandom, *o.ampRandom) && same (*ampSmoother, *o.ampSmoother)
+        && p.bypassed == q.bypassed && p.randomOn == q.randomOn
+        && same (p.pitch, q.pitch) && same (p.finePitch, q.finePitch) && same (p.randomAmount, q.randomAmount)
+        && same (p.baseDelayMs, q.baseDelayMs) && same (p.previousGainA, q.previousGainA) && same (p.previousGainB, q.previousGainB)
+        && same (p.crossfadeOsc->frequency, q.crossfadeOsc->frequency) && same (p.crossfadeOsc->amplitude, q.crossfadeOsc->amplitude)
+        && same (p.crossfadeOsc->phase, q.crossfadeOsc->phase)
+        && same (*p.randomSource, *q.randomSource) && same (*p.randomSmoother, *q.randomSmoother)
+        && same (p.rampA->rate, q.rampA->rate) && same (p.rampA->state, q.rampA->state)
+        && same (p.rampB->rate, q.rampB->rate) && same (p.rampB->state, q.rampB->state)
+        && same (p.tapA->delaySeconds, q.tapA->delaySeconds) && same (p.tapB->delaySeconds, q.tapB->delaySeconds);
+}
+
+void mvWumblerChannel::takeModulationFrom (const mvWumblerChannel& o) noexcept
+{
+    delay->delaySeconds = o.delay->delaySeconds;
+    lfo->phase = o.lfo->phase;
+    copyState (*delayRandom, *o.delayRandom);
+    copyState (*delaySmoother, *o.delaySmoother);
+    copyState (*ampRandom, *o.ampRandom);
+    copyState (*ampSmoother, *o.ampSmoother);
+
+    mvPitchShift& p = *pitchShift;
+    const mvPitchShift& q = *o.pitchShift;
+    p.rate = q.rate;
+    p.previousGainA = q.previousGainA;
+    p.previousGainB = q.previousGainB;
+    p.crossfadeOsc->phase = q.crossfadeOsc->phase;
+    p.crossfadeOsc->increment = q.crossfadeOsc->increment;
+    copyState (*p.randomSource, *q.randomSource);
+    copyState (*p.randomSmoother, *q.randomSmoother);
+    p.rampA->state = q.rampA->state;
+    p.rampB->state = q.rampB->state;
+    p.tapA->delaySeconds = q.tapA->delaySeconds;
+    p.tapB->delaySeconds = q.tapB->delaySeconds;
 }
 
 void mvWumblerChannel::updateDelay (float baseSeconds) noexcept

@@ -23,6 +23,16 @@ public:
     // zeroed unless voiceOn is exactly 1, otherwise both channels then the balance.
     float* processVoice (int voiceIndex, float* frame) noexcept;
 
+    // One sample of voice v as the processor runs it: updateDelay (base) on
+    // both channels, then processVoice. Between beginRun and endRun, a voice
+    // whose channels carry the same modulation state (the usual case: they
+    // are built and set alike) steps it once, on the left channel, and the
+    // right channel is brought level in endRun. Nothing may touch the
+    // channels' modulation in between.
+    void beginRun() noexcept;
+    void runVoice (int voiceIndex, float* frame, float baseSeconds) noexcept;
+    void endRun() noexcept;
+
     // Left and right channel of a voice (index 0..3).
     mvWumblerChannel* leftChannel (int voiceIndex) const noexcept  { return channels[2 * voiceIndex]; }
     mvWumblerChannel* rightChannel (int voiceIndex) const noexcept { return channels[2 * voiceIndex + 1]; }
@@ -39,6 +49,8 @@ public:
     float voiceOn[numVoices] = { 1.0f, 0.0f, 0.0f, 0.0f };
 
 private:
+    bool sharedModulation[numVoices] = { false, false, false, false };
+
     void setVoicePitch (int voiceIndex, float semitones) noexcept;
     void release() noexcept;
 };

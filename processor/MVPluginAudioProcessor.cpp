@@ -126,6 +126,7 @@ void MVPluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     float* left = buffer.getWritePointer (0);
     float* right = buffer.getWritePointer (1);
     const int n = buffer.getNumSamples();
+    voiceBank->beginRun();
     for (int i = 0; i < n; ++i)
     {
         float out[2];
@@ -133,6 +134,7 @@ void MVPluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         left[i] = out[0];
         right[i] = out[1];
     }
+    voiceBank->endRun();
 }
 
 void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) noexcept
@@ -223,12 +225,7 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
         for (int v = 0; v < 4; ++v)
         {
             const float base = (float) ((double) voiceValue (v, mvVoiceParameter::Delay) + 0.001);
-            voiceBank->leftChannel (v)->updateDelay (base);
-            voiceBank->rightChannel (v)->updateDelay (base);
-            if (v == 0)
-                voiceBank->processFrame (f[0], 2);
-            else
-                voiceBank->processVoice (v, f[v]);
+            voiceBank->runVoice (v, f[v], base);
         }
 
         for (int v = 0; v < 4; ++v)

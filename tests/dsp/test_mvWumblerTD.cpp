@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -352,5 +354,102 @@ TEST (WumblerTD, EachPitchSetterTouchesOnlyItsVoice)
             EXPECT_NEAR (shifter->crossfadeHz, mine ? 7.6f : 4.0f, 1e-6f) << c;
             EXPECT_EQ (shifter->crossfadeOsc->frequency, shifter->crossfadeHz) << c;
         }
+    }
+}
+
+namespace
+{
+    // Every section of a voice on, as the processor sets both channels alike.
+    void setEverythingOn (mvWumblerTD& bank, int v)
+    {
+        bank.voiceOn[v] = 1.0f;
+        bank.voiceBalance[v] = 0.7f;
+        bank.setVoicePitch1 (-5.0f);
+        for (auto* c : { bank.leftChannel (v), bank.rightChannel (v) })
+        {
+            c->lfoDepth = 0.0005f;
+            c->lfo->frequency = 3.0f;
+            c->randomDelayOn = c->ampVarOn = c->eqOn = c->pitchOn = true;
+            c->randomDelayAmount = 0.4f;
+            c->ampVarAmount = 0.5f;
+            c->delayRandom->holdSamples = 300.0f;
+            c->ampRandom->holdSamples = 200.0f;
+            c->shelf->highShelf->setGain (6.0f);
+            c->pitchShift->finePitch = 0.3f;
+            c->pitchShift->randomOn = true;
+            c->pitchShift->randomAmount = 0.6f;
+            c->pitchShift->randomSource->holdSamples = 250.0f;
+        }
+    }
+
+    bool sameBits (float a, float b) { return std::memcmp (&a, &b, sizeof a) == 0; }
+
+    // Runs of 700 samples of a stereo signal through voice 1 of two banks,
+    // one through runVoice inside beginRun / endRun, one channel by channel,
+    // and checks the output bits and the right channels' state after each run.
+    void expectRunMatchesChannelByChannel (mvWumblerTD& run, mvWumblerTD& apart)
+    {
+        int n = 0;
+        for (int block = 0; block < 4; ++block)
+        {
+            run.beginRun();
+            for (int i = 0; i < 700; ++i, ++n)
+            {
+                const float in[2] = { std::sin (0.01f * (float) n), 0.5f * std::cos (0.023f * (float) n) };
+                float a[2] = { in[0], in[1] };
+                float b[2] = { in[0], in[1] };
+                run.runVoice (0, a, 0.004f);
+                apart.leftChannel (0)->updateDelay (0.004f);
+                apart.rightChannel (0)->updateDelay (0.004f);
+                apart.processVoice (0, b);
+                ASSERT_TRUE (sameBits (a[0], b[0]) && sameBits (a[1], b[1])) << "sample " << n;
+            }
+            run.endRun();
+            for (int side = 0; side < 2; ++side)
+            {
+                const mvWumblerChannel* x = run.channels[side];
+                const mvWumblerChannel* y = apart.channels[side];
+                EXPECT_TRUE (x->modulationMatches (*y)) << "channel " << side << ", block " << block;
+                EXPECT_TRUE (sameBits (x->delay->delaySeconds, y->delay->delaySeconds));
+                EXPECT_TRUE (sameBits (x->pitchShift->rate, y->pitchShift->rate));
+                EXPECT_TRUE (sameBits (x->ampSmoother->lastAttack, y->ampSmoother->lastAttack));
+            }
+        }
+    }
+}
+
+TEST (WumblerTDRun, ChannelsSetAlikeShareTheirModulationWithTheSameBits)
+{
+    mvWumblerTD run, apart;
+    for (auto* bank : { &run, &apart })
+        setEverythingOn (*bank, 0);
+    ASSERT_TRUE (run.leftChannel (0)->modulationMatches (*run.rightChannel (0)));
+    expectRunMatchesChannelByChannel (run, apart);
+}
+
+TEST (WumblerTDRun, ChannelsSetApartRunOneByOne)
+{
+    // One difference anywhere in the modulation state is enough.
+    using Nudge = void (*) (mvWumblerChannel&);
+    const Nudge nudges[] = {
+        [] (mvWumblerChannel& c) { c.lfo->phase = 0.25f; },
+        [] (mvWumblerChannel& c) { c.delayRandom->seed = 7; },
+        [] (mvWumblerChannel& c) { c.ampSmoother->envelope = 0.1f; },
+        [] (mvWumblerChannel& c) { c.pitchShift->rampB->state = 1.0f; },
+        [] (mvWumblerChannel& c) { c.pitchShift->crossfadeOsc->phase = 0.125f; },
+        [] (mvWumblerChannel& c) { c.pitchShift->tapA->delaySeconds = 0.03f; },
+        [] (mvWumblerChannel& c) { c.ampVarOn = false; },
+    };
+    for (std::size_t k = 0; k < std::size (nudges); ++k)
+    {
+        SCOPED_TRACE (k);
+        mvWumblerTD run, apart;
+        for (auto* bank : { &run, &apart })
+        {
+            setEverythingOn (*bank, 0);
+            nudges[k] (*bank->rightChannel (0));
+        }
+        ASSERT_FALSE (run.leftChannel (0)->modulationMatches (*run.rightChannel (0)));
+        expectRunMatchesChannelByChannel (run, apart);
     }
 }
