@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #if defined(__FAST_MATH__)
 #error "The signal units need IEEE arithmetic: build without -ffast-math"
@@ -60,4 +62,58 @@ namespace mvdsp
     {
         return u <= 0x7fffffffu ? (std::int32_t) u : -(std::int32_t) (~u) - 1;
     }
+
+    inline std::uint32_t floatBits (float x) noexcept
+    {
+        std::uint32_t u;
+        std::memcpy (&u, &x, sizeof u);
+        return u;
+    }
+
+    // 1.0 / (double) rate, divided out again only when the bits of rate
+    // change: the per-sample units read a rate that hardly ever moves.
+    class InverseRate
+    {
+    public:
+        double of (float rate) noexcept
+        {
+            const std::uint32_t bits = floatBits (rate);
+            if (bits != key)
+            {
+                key = bits;
+                value = 1.0 / (double) rate;
+            }
+            return value;
+        }
+
+    private:
+        std::uint32_t key = 0; // the bits of +0, whose inverse is +infinity
+        double value = std::numeric_limits<double>::infinity();
+    };
+
+    // numerator / denominator in single precision, divided again only when
+    // the bits of either change.
+    class Quotient
+    {
+    public:
+        float of (float numerator, float denominator) noexcept
+        {
+            const std::uint32_t n = floatBits (numerator);
+            const std::uint32_t d = floatBits (denominator);
+            if (n != keyN || d != keyD || ! valid)
+            {
+                keyN = n;
+                keyD = d;
+                value = numerator / denominator;
+                valid = true;
+            }
+            return value;
+        }
+
+    private:
+        std::uint32_t keyN = 0;
+        std::uint32_t keyD = 0;
+        bool valid = false;
+        float value = 0.0f;
+    };
 }

@@ -14,11 +14,14 @@ public:
     float frequency = 1.5f;
     float amplitude = 0.5f;
     float phase = 0.0f;
+
+private:
+    mvdsp::InverseRate inverseRate;
 };
 
 inline float mvLFO::tick() noexcept
 {
-    float increment = (float) ((1.0 / (double) currentSampleRate()) * (double) frequency);
+    float increment = (float) (inverseRate.of (currentSampleRate()) * (double) frequency);
     // At most half a cycle per sample; a negative rate freezes the phase.
     if (increment < 0.0f)
         increment = 0.0f;

@@ -16,11 +16,14 @@ public:
     float amplitude = 1.0f;
     float phase = 0.0f;
     float increment = 0.0f;
+
+private:
+    mvdsp::InverseRate inverseRate;
 };
 
 inline float mvOscParabolic::tick() noexcept
 {
-    increment = (float) ((1.0 / (double) currentSampleRate()) * (double) frequency);
+    increment = (float) (inverseRate.of (currentSampleRate()) * (double) frequency);
     float p = increment + phase;
     // Wrap into [-0.5, 0.5) by the whole part of p + 0.5.
     const double whole = mvdsp::truncate ((double) p + 0.5);

@@ -219,3 +219,45 @@ TEST (Integrator, ReachesRateAfterOneSecondOfOnes)
     integrator.state = 0.0f;
     EXPECT_EQ (integrator.process (0.5f), 0.5f); // reads the rate on every call
 }
+
+// The units keep the last rate's division for the next call; a change of the
+// rate or of their own setting between two calls must still be followed,
+// down to the sign of a zero rate.
+TEST (RateFollowers, RateOrSettingChangedBetweenCallsIsFollowed)
+{
+    ScopedSampleRate rate (1000.0f);
+
+    mvIntegrator integrator;
+    EXPECT_EQ (integrator.process (1.0f), 1.0f);
+    sampleRate.store (2000.0f);
+    EXPECT_EQ (integrator.process (1.0f), 1.5f);
+    integrator.rate = 4000.0f;
+    EXPECT_EQ (integrator.process (1.0f), 3.5f);
+    sampleRate.store (0.0f);
+    integrator.state = 0.0f;
+    EXPECT_EQ (integrator.process (1.0f), std::numeric_limits<float>::infinity());
+    sampleRate.store (-0.0f);
+    integrator.state = 0.0f;
+    EXPECT_EQ (integrator.process (1.0f), -std::numeric_limits<float>::infinity());
+
+    sampleRate.store (1000.0f);
+    mvOscParabolic osc;
+    osc.frequency = 4.0f;
+    osc.tick();
+    EXPECT_EQ (osc.increment, (float) ((1.0 / 1000.0) * 4.0));
+    sampleRate.store (3000.0f);
+    osc.tick();
+    EXPECT_EQ (osc.increment, (float) ((1.0 / 3000.0) * 4.0));
+
+    sampleRate.store (1000.0f);
+    mvLFO lfo;
+    lfo.frequency = 100.0f;
+    lfo.tick();
+    EXPECT_EQ (lfo.phase, 0.1f);
+    sampleRate.store (500.0f);
+    lfo.tick();
+    EXPECT_EQ (lfo.phase, 0.2f + 0.1f);
+    sampleRate.store (-0.0f); // minus infinity per sample: frozen
+    lfo.tick();
+    EXPECT_EQ (lfo.phase, 0.2f + 0.1f);
+}
