@@ -45,7 +45,8 @@ void mvFFTFilter::processBlock (float* io, const float* mask, float depth, int s
     if (maskIndex < 0)
         maskIndex += N;
 
-    for (int k = 0; k < N; ++k)
+    // Only bins 0 to N/2 reach the result; the rest are rebuilt from them.
+    for (int k = 0; k <= N / 2; ++k)
     {
         const double g = 1.0 - (double) (depth * mask[maskIndex]);
         re[k] = (float) ((double) re[k] * g);
@@ -54,7 +55,6 @@ void mvFFTFilter::processBlock (float* io, const float* mask, float depth, int s
             maskIndex = 0;
     }
 
-    // Only bins 0 to N/2 reach the result; the rest are rebuilt from them.
     fftInverseReal (N, re, im);
 
     for (int i = 0; i < M; ++i)

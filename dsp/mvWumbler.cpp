@@ -1,5 +1,7 @@
 #include "mvWumbler.h"
 
+#include "mvHelpers.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -29,8 +31,15 @@ void mvWumbler::buildMask (float p)
 {
     // Two ripples over bin frequency, p and 49 - p periods per 22000 Hz. The
     // constants are the single-precision ones; the arithmetic is double.
+    const float rate = currentSampleRate();
+    if (maskBuilt && mvdsp::floatBits (p) == builtShapeBits && mvdsp::floatBits (rate) == builtRateBits)
+        return;
+    maskBuilt = true;
+    builtShapeBits = mvdsp::floatBits (p);
+    builtRateBits = mvdsp::floatBits (rate);
+
     const double roughTwoPi = (double) 6.28f;
-    const double s = (double) 22000.0f / (double) currentSampleRate();
+    const double s = (double) 22000.0f / (double) rate;
     const double size = (double) fftSize;
     const double first = (double) p;
     const double second = 49.0 - (double) p;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "mvEffect.h"
 #include "mvFFTFilter.h"
 
@@ -26,4 +28,11 @@ public:
     int hopSize;
     float depth;
     int binShift;
+
+private:
+    // What the mask was last built from; the same shape at the same rate
+    // gives the same mask, so the apply step need not redo the sines.
+    bool maskBuilt = false;
+    std::uint32_t builtShapeBits = 0;
+    std::uint32_t builtRateBits = 0;
 };

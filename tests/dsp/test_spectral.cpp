@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <complex>
 #include <vector>
 
@@ -130,6 +131,21 @@ TEST (WumblerMask, RebuildUsesTheSampleRateOfTheMoment)
     for (int i = 1; i < fftSize / 2; ++i)
         ASSERT_NEAR (stage.mask[i], at44100[(size_t) (2 * i)], 2e-7f) << "element " << i;
     EXPECT_GT (std::fabs (stage.mask[100] - at44100[100]), 0.1f);
+}
+
+// A rebuild with the shape and rate of the last one may keep the mask; any
+// other shape, however close, is built anew, and going back gives the same bits.
+TEST (WumblerMask, EachShapeChangeRebuildsAndReturningRestoresTheBits)
+{
+    mvWumbler stage (fftSize, hopSize);
+    const std::vector<float> at20 (stage.mask, stage.mask + fftSize);
+
+    stage.buildMask (std::nextafter (20.0f, 21.0f));
+    EXPECT_NE (std::vector<float> (stage.mask, stage.mask + fftSize), at20);
+    stage.buildMask (30.0f);
+    EXPECT_GT (std::fabs (stage.mask[100] - at20[100]), 0.1f);
+    stage.buildMask (20.0f);
+    EXPECT_EQ (std::memcmp (stage.mask, at20.data(), sizeof (float) * (size_t) fftSize), 0);
 }
 
 TEST (WumblerMask, FractionalShapeKeepsDoublePrecisionThroughout)
