@@ -15,3 +15,9 @@ void fftForwardReal (int N, float* re, float* im);
 // Inverse of a spectrum of N bins: only bins 0 to N/2 are read, the rest are
 // rebuilt by Hermitian symmetry. re gets the real signal scaled by 1/N, im is zeroed.
 void fftInverseReal (int N, float* re, float* im);
+
+// The same two transforms on count arrays of N points each, in one pass:
+// every array ends bit for bit as the single call leaves it, and each twiddle
+// step serves all of them.
+void fftForwardRealMany (int N, float* const* re, float* const* im, int count);
+void fftInverseRealMany (int N, float* const* re, float* const* im, int count);

@@ -18,6 +18,14 @@ public:
     // is scaled by 1 - depth * mask[(k + shift) mod fftSize].
     void processBlock (float* io, const float* mask, float depth, int shift);
 
+    // count processBlock calls in one, filters[t] on io[t] with masks[t],
+    // depths[t] and shifts[t]: the same results, with the transforms of
+    // distinct filters of one size run side by side.
+    static void processBlocks (mvFFTFilter* const* filters, float* const* io, const float* const* masks,
+                               const float* depths, const int* shifts, int count);
+
+    static constexpr int maxBatch = 8;
+
     int fftSize;
     int hopSize;
     int padSize;
@@ -25,4 +33,9 @@ public:
     float* re;
     float* output;
     float* im;
+
+private:
+    void frameBlock (const float* io);
+    void scaleBins (const float* mask, float depth, int shift);
+    void overlapAdd (float* io);
 };

@@ -7,6 +7,7 @@
 
 #include "MVPluginAudioProcessorEditor.h"
 #include "mvDelay.h"
+#include "mvFFTFilter.h"
 #include "mvHelpers.h"
 #include "mvInstallPaths.h"
 #include "mvWumbler.h"
@@ -175,30 +176,41 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
             std::copy (voiceBuffer (0, inLeft), voiceBuffer (0, inLeft) + blockSize, blockBuffers[dryLeftBuffer]);
             std::copy (voiceBuffer (0, inRight), voiceBuffer (0, inRight) + blockSize, blockBuffers[dryRightBuffer]);
 
+            // All running filters of the block in one batch; without stereo
+            // the right buffers take the filtered left ones afterwards.
             bool runs[4];
             for (int v = 0; v < 4; ++v)
-            {
-                auto* stage = spectralStages[(size_t) v];
                 runs[v] = voiceValue (v, mvVoiceParameter::OnOff) == 1.0f
                        && voiceValue (v, mvVoiceParameter::QXVOnOff) == 1.0f
-                       && ! stage->bypassed;
-                if (runs[v])
-                    stage->filterLeft->processBlock (voiceBuffer (v, inLeft), stage->mask, stage->depth, stage->binShift);
-            }
-
-            if (liveValue (StereoButton) == 0.0f)
-            {
-                for (int v = 0; v < 4; ++v)
-                    std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, inRight));
-            }
-            else
+                       && ! spectralStages[(size_t) v]->bypassed;
+            const bool stereo = liveValue (StereoButton) != 0.0f;
+            mvFFTFilter* filters[8];
+            float* io[8];
+            const float* masks[8];
+            float depths[8];
+            int shifts[8];
+            int count = 0;
+            for (int side = 0; side < (stereo ? 2 : 1); ++side)
             {
                 for (int v = 0; v < 4; ++v)
                 {
+                    if (! runs[v])
+                        continue;
                     auto* stage = spectralStages[(size_t) v];
-                    if (runs[v])
-                        stage->filterRight->processBlock (voiceBuffer (v, inRight), stage->mask, stage->depth, stage->binShift);
+                    filters[count] = side == 0 ? stage->filterLeft : stage->filterRight;
+                    io[count] = voiceBuffer (v, side == 0 ? inLeft : inRight);
+                    masks[count] = stage->mask;
+                    depths[count] = stage->depth;
+                    shifts[count] = stage->binShift;
+                    ++count;
                 }
+            }
+            mvFFTFilter::processBlocks (filters, io, masks, depths, shifts, count);
+
+            if (! stereo)
+            {
+                for (int v = 0; v < 4; ++v)
+                    std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, inRight));
             }
 
             for (int v = 0; v < 4; ++v)

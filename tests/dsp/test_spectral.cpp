@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <complex>
+#include <memory>
 #include <vector>
 
 #include "mvFFTFilter.h"
@@ -286,6 +287,51 @@ TEST (FFTFilter, FiltersRunInTurnKeepTheirOwnMemory)
 
     for (size_t i = 0; i < l.size(); ++i)
         ASSERT_EQ (l[i], leftAlone[i]) << "sample " << i;
+}
+
+TEST (FFTFilter, BatchGivesEachFilterTheBitsOfItsOwnCall)
+{
+    // Ten filters with their own masks, depths and shifts: more than one
+    // batch holds, and one filter named twice, which must then run in turn.
+    struct Case { int count; bool repeat; };
+    for (const Case c : { Case { 3, false }, Case { 10, false }, Case { 3, true } })
+    {
+        SCOPED_TRACE (c.count);
+        TestNoise noise (77u);
+        std::vector<std::vector<float>> masks, signals;
+        std::vector<std::unique_ptr<mvFFTFilter>> batched, alone;
+        for (int t = 0; t < c.count; ++t)
+        {
+            masks.push_back (maskFor (4.0f + 4.0f * (float) t));
+            signals.push_back (noise.block (3 * hopSize));
+            batched.push_back (std::make_unique<mvFFTFilter> (fftSize, hopSize, padSize));
+            alone.push_back (std::make_unique<mvFFTFilter> (fftSize, hopSize, padSize));
+        }
+        std::vector<std::vector<float>> a = signals, b = signals;
+        for (int start = 0; start < 3 * hopSize; start += hopSize)
+        {
+            std::vector<mvFFTFilter*> filters;
+            std::vector<float*> io;
+            std::vector<const float*> maskPointers;
+            std::vector<float> depths;
+            std::vector<int> shifts;
+            for (int t = 0; t < c.count; ++t)
+            {
+                const bool second = c.repeat && t == 2; // filter 0 again
+                filters.push_back (batched[second ? 0 : (size_t) t].get());
+                io.push_back (a[(size_t) t].data() + start);
+                maskPointers.push_back (masks[(size_t) t].data());
+                depths.push_back (0.3f + 0.07f * (float) t);
+                shifts.push_back (13 * t);
+                (second ? alone[0] : alone[(size_t) t])->processBlock (b[(size_t) t].data() + start, masks[(size_t) t].data(),
+                                                                       depths.back(), shifts.back());
+            }
+            mvFFTFilter::processBlocks (filters.data(), io.data(), maskPointers.data(), depths.data(), shifts.data(), c.count);
+        }
+        for (int t = 0; t < c.count; ++t)
+            ASSERT_EQ (std::memcmp (a[(size_t) t].data(), b[(size_t) t].data(), sizeof (float) * a[(size_t) t].size()), 0)
+                << "filter " << t;
+    }
 }
 
 //---------------------------------------------------- the comb on the spectrum
