@@ -265,6 +265,29 @@ namespace
         }
     }
 
+    // A character reference can name a code point that does not exist (past
+    // U+10FFFF, a surrogate); kept, it would be written as bytes that no longer
+    // read back as the same text. Such characters become U+FFFD.
+    juce::String validText (const juce::String& text)
+    {
+        for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        {
+            const auto c = (uint32_t) *p;
+            if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            {
+                juce::String out;
+                out.preallocateBytes (text.getNumBytesAsUTF8() + 16);
+                for (auto q = text.getCharPointer(); ! q.isEmpty(); ++q)
+                {
+                    const auto d = (uint32_t) *q;
+                    out += (d > 0x10FFFF || (d >= 0xD800 && d <= 0xDFFF)) ? (juce::juce_wchar) 0xFFFD : *q;
+                }
+                return out;
+            }
+        }
+        return text;
+    }
+
     float narrowToFloat (double d) noexcept
     {
         // Past float's range the conversion is undefined in C++; round as IEEE does.
@@ -736,7 +759,7 @@ bool mvReadBankElement (const juce::XmlElement& root, int numPrograms, const mvP
         }
 
         juce::String* texts[6] = { &p.programName, &p.libPath, &p.presetName, &p.category, &p.subCategory, &p.description };
-        *texts[target.field - mvNumParameters] = value;
+        *texts[target.field - mvNumParameters] = validText (value);
     });
 
     return true;
@@ -781,7 +804,7 @@ bool mvReadPresetElement (const juce::XmlElement& root, const mvProgramState& de
         }
 
         juce::String* texts[4] = { &program.presetName, &program.category, &program.subCategory, &program.description };
-        *texts[target.field - mvNumParameters] = value;
+        *texts[target.field - mvNumParameters] = validText (value);
     });
 
     return true;

@@ -494,6 +494,21 @@ TEST (BankRead, ChunkVariantsThatAreRead)
         EXPECT_EQ (0.25f, b->getParameter (MasterGain));
     }
 
+    // A reference to a code point that does not exist reads as U+FFFD, so the
+    // text is written back and read again unchanged.
+    {
+        auto t = makeProcessor();
+        const auto chunk = chunkOf ("<MV-WUMBLER_PRESET presetName=\"a&#6481800;b&#xD800;c\" fMasterGain=\"0.25\"/>");
+        t->setCurrentProgramStateInformation (chunk.getData(), (int) chunk.getSize());
+        const juce::String expected = juce::String ("a") + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "b"
+                                      + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "c";
+        EXPECT_EQ (expected, t->getProgramSlot (t->getCurrentProgram())->PresetName);
+        juce::MemoryBlock written;
+        t->getCurrentProgramStateInformation (written);
+        t->setCurrentProgramStateInformation (written.getData(), (int) written.getSize());
+        EXPECT_EQ (expected, t->getProgramSlot (t->getCurrentProgram())->PresetName);
+    }
+
     // Children and text inside the element do not stop the read.
     auto s = makeProcessor();
     readBank (*s, chunkOf ("<MV-WUMBLER_BANK Ch1Gain0=\"0.625\"><child a=\"1\"><b/></child>some text</MV-WUMBLER_BANK>"));
