@@ -38,7 +38,10 @@ namespace
         }
 
         juce::String previous;
-        juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("mv-factory", "");
+        // A name of its own: tests run in parallel processes, and a name that is
+        // merely free now can be taken by another before it is created.
+        juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                              .getChildFile ("mv-factory-" + juce::Uuid().toString());
     };
 
     float rms (const juce::AudioBuffer<float>& b, int channel)

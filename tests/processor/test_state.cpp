@@ -498,11 +498,14 @@ TEST (BankRead, ChunkVariantsThatAreRead)
     // text is written back and read again unchanged.
     {
         auto t = makeProcessor();
-        const auto chunk = chunkOf ("<MV-WUMBLER_PRESET presetName=\"a&#6481800;b&#xD800;c\" fMasterGain=\"0.25\"/>");
+        const auto chunk = chunkOf ("<MV-WUMBLER_PRESET presetName=\"a&#6481800;b&#xD800;c&#1073795522;d\" fMasterGain=\"0.25\"/>");
         t->setCurrentProgramStateInformation (chunk.getData(), (int) chunk.getSize());
         const juce::String expected = juce::String ("a") + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "b"
-                                      + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "c";
+                                      + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "c"
+                                      + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "d";
         EXPECT_EQ (expected, t->getProgramSlot (t->getCurrentProgram())->PresetName);
+        EXPECT_EQ (0, std::strcmp (expected.toRawUTF8(), t->getProgramSlot (t->getCurrentProgram())->PresetName.toRawUTF8()))
+            << "the same bytes, not only the same characters";
         juce::MemoryBlock written;
         t->getCurrentProgramStateInformation (written);
         t->setCurrentProgramStateInformation (written.getData(), (int) written.getSize());
