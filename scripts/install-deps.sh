@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config clang
+    cmake g++ make pkg-config clang libclang-rt-dev
     juce-modules-source
     libgtest-dev googletest libbenchmark-dev
     libx11-dev libpng-dev libfreetype-dev libfontconfig1-dev
