@@ -267,48 +267,14 @@ namespace
     }
 
     // A character reference can name a code point that does not exist (past
-    // U+10FFFF, a surrogate), which the parser stores as bytes that read back
-    // as another character or none; written again, the text would not read
-    // back the same. Such characters become U+FFFD, and the text is encoded
-    // anew so that its bytes are the one encoding of its characters.
+    // U+10FFFF, a surrogate), which the parser stores as bytes that are not
+    // valid UTF-8; written again, the text would not read back the same. The
+    // text goes through the same sanitiser as the chunk's bytes.
     juce::String validText (const juce::String& text)
     {
-        bool plainAscii = true;
-        for (const char* c = text.toRawUTF8(); *c != 0; ++c)
-            plainAscii = plainAscii && (unsigned char) *c < 0x80;
-        if (plainAscii)
-            return text;
-
-        juce::String out;
-        out.preallocateBytes (text.getNumBytesAsUTF8() + 16);
-        const char* bytes = text.toRawUTF8();
-        for (const char* end = bytes + std::strlen (bytes); bytes < end;)
-        {
-            const auto lead = (unsigned char) *bytes;
-            const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-            uint32_t c = length == 1 ? lead : (uint32_t) (lead & (0x7F >> length));
-            bool valid = lead < 0x80 || (lead >= 0xC0 && lead < 0xF8 && end - bytes >= length);
-            for (int k = 1; valid && k < length; ++k)
-            {
-                const auto next = (unsigned char) bytes[k];
-                valid = (next & 0xC0) == 0x80;
-                c = (c << 6) | (next & 0x3F);
-            }
-            // Shortest form only, and only characters that exist.
-            static constexpr uint32_t smallest[] = { 0, 0, 0x80, 0x800, 0x10000 };
-            valid = valid && c >= smallest[length] && c <= 0x10FFFF && ! (c >= 0xD800 && c <= 0xDFFF);
-            if (valid)
-            {
-                out += (juce::juce_wchar) c;
-                bytes += length;
-                continue;
-            }
-            // One replacement for the lead and the continuation bytes after it.
-            out += (juce::juce_wchar) 0xFFFD;
-            for (++bytes; bytes < end && ((unsigned char) *bytes & 0xC0) == 0x80;)
-                ++bytes;
-        }
-        return out;
+        const char* raw = text.toRawUTF8();
+        const auto clean = mvSanitiseUtf8 (raw, std::strlen (raw));
+        return clean == raw ? text : juce::String::fromUTF8 (clean.data(), (int) clean.size());
     }
 
     float narrowToFloat (double d) noexcept

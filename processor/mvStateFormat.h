@@ -50,11 +50,11 @@ std::unique_ptr<juce::XmlElement> mvReadStateChunk (const void* data, int sizeIn
 // make is refused. The text must be valid UTF-8.
 bool mvStateTextIsParsable (const char* text, size_t length);
 
-// Bytes as valid UTF-8: the text ends at the first zero byte, and each byte that
-// starts no valid sequence becomes U+FFFD.
 // False when the text ends inside the root element's start tag.
 bool mvRootStartTagIsClosed (const char* text, size_t length);
 
+// Bytes as valid UTF-8: the text ends at the first zero byte, and each byte that
+// starts no valid sequence becomes U+FFFD.
 std::string mvSanitiseUtf8 (const char* bytes, size_t length);
 
 // Tags and attribute names compare without regard to ASCII case.

@@ -494,15 +494,16 @@ TEST (BankRead, ChunkVariantsThatAreRead)
         EXPECT_EQ (0.25f, b->getParameter (MasterGain));
     }
 
-    // A reference to a code point that does not exist reads as U+FFFD, so the
-    // text is written back and read again unchanged.
+    // A reference to a code point that does not exist is stored by the parser
+    // as bytes that are not UTF-8; each such byte reads as U+FFFD, as in the
+    // chunk's own bytes, so the text is written back and read again unchanged.
     {
         auto t = makeProcessor();
         const auto chunk = chunkOf ("<MV-WUMBLER_PRESET presetName=\"a&#6481800;b&#xD800;c&#1073795522;d\" fMasterGain=\"0.25\"/>");
         t->setCurrentProgramStateInformation (chunk.getData(), (int) chunk.getSize());
-        const juce::String expected = juce::String ("a") + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "b"
-                                      + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "c"
-                                      + juce::String::charToString ((juce::juce_wchar) 0xFFFD) + "d";
+        const auto bad = [] (int n) { return juce::String::repeatedString (juce::String::charToString ((juce::juce_wchar) 0xFFFD), n); };
+        // Past U+10FFFF in four bytes, a surrogate in three, an overlong form in four.
+        const juce::String expected = "a" + bad (4) + "b" + bad (3) + "c" + bad (4) + "d";
         EXPECT_EQ (expected, t->getProgramSlot (t->getCurrentProgram())->PresetName);
         EXPECT_EQ (0, std::strcmp (expected.toRawUTF8(), t->getProgramSlot (t->getCurrentProgram())->PresetName.toRawUTF8()))
             << "the same bytes, not only the same characters";
