@@ -142,7 +142,9 @@ void fftComplexMany (float* const* re, float* const* im, int count, int n)
         butterflyStage (re, im, count, n, (1 << stage) / 2);
 }
 
-void forwardRealMany (int N, float* const* res, float* const* ims, int count)
+} // namespace
+
+void fftForwardRealMany (int N, float* const* res, float* const* ims, int count)
 {
     const int half = N / 2;
     const int quarter = N / 4;
@@ -196,7 +198,7 @@ void forwardRealMany (int N, float* const* res, float* const* ims, int count)
     butterflyStage (res, ims, count, N, half);
 }
 
-void inverseRealMany (int N, float* const* res, float* const* ims, int count)
+void fftInverseRealMany (int N, float* const* res, float* const* ims, int count)
 {
     for (int t = 0; t < count; ++t)
     {
@@ -214,7 +216,7 @@ void inverseRealMany (int N, float* const* res, float* const* ims, int count)
             re[k] = re[k] + im[k];
     }
 
-    forwardRealMany (N, res, ims, count);
+    fftForwardRealMany (N, res, ims, count);
 
     const float scale = (float) N;
     for (int t = 0; t < count; ++t)
@@ -228,7 +230,6 @@ void inverseRealMany (int N, float* const* res, float* const* ims, int count)
         }
     }
 }
-} // namespace
 
 void fftComplex (float* re, float* im, int n)
 {
@@ -237,20 +238,10 @@ void fftComplex (float* re, float* im, int n)
 
 void fftForwardReal (int N, float* re, float* im)
 {
-    forwardRealMany (N, &re, &im, 1);
+    fftForwardRealMany (N, &re, &im, 1);
 }
 
 void fftInverseReal (int N, float* re, float* im)
 {
-    inverseRealMany (N, &re, &im, 1);
-}
-
-void fftForwardRealMany (int N, float* const* re, float* const* im, int count)
-{
-    forwardRealMany (N, re, im, count);
-}
-
-void fftInverseRealMany (int N, float* const* re, float* const* im, int count)
-{
-    inverseRealMany (N, re, im, count);
+    fftInverseRealMany (N, &re, &im, 1);
 }

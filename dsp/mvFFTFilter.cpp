@@ -53,11 +53,9 @@ void mvFFTFilter::processBlocks (mvFFTFilter* const* filters, float* const* io, 
     }
     if (! together)
     {
-        {
-            for (int u = 0; u < count; ++u)
-                processBlocks (filters + u, io + u, masks + u, depths + u, shifts + u, 1);
-            return;
-        }
+        for (int u = 0; u < count; ++u)
+            processBlocks (filters + u, io + u, masks + u, depths + u, shifts + u, 1);
+        return;
     }
 
     float* re[maxBatch];

@@ -1,7 +1,7 @@
 #include "mvWumblerChannel.h"
 
-#include <cstdint>
-#include <cstring>
+#include "mvHelpers.h"
+
 #include <limits>
 
 mvWumblerChannel::mvWumblerChannel()
@@ -65,10 +65,7 @@ namespace
 {
     bool same (float a, float b) noexcept
     {
-        std::uint32_t x, y;
-        std::memcpy (&x, &a, sizeof x);
-        std::memcpy (&y, &b, sizeof y);
-        return x == y;
+        return mvdsp::floatBits (a) == mvdsp::floatBits (b);
     }
 
     bool same (const mvLFO_Random& a, const mvLFO_Random& b) noexcept

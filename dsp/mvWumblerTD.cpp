@@ -30,15 +30,15 @@ void mvWumblerTD::release() noexcept
     }
 }
 
-float* mvWumblerTD::processVoice (int voiceIndex, float* frame) noexcept
+template <typename RunChannels>
+void mvWumblerTD::mixVoice (int voiceIndex, float* frame, RunChannels&& runChannels) noexcept
 {
     if (bypassed)
-        return frame;
+        return;
 
     if (voiceOn[voiceIndex] == 1.0f)
     {
-        frame[0] = channels[2 * voiceIndex]->process (frame[0]);
-        frame[1] = channels[2 * voiceIndex + 1]->process (frame[1]);
+        runChannels();
         applyBalance (frame, voiceBalance[voiceIndex]);
     }
     else
@@ -46,6 +46,15 @@ float* mvWumblerTD::processVoice (int voiceIndex, float* frame) noexcept
         frame[0] = 0.0f;
         frame[1] = 0.0f;
     }
+}
+
+float* mvWumblerTD::processVoice (int voiceIndex, float* frame) noexcept
+{
+    mixVoice (voiceIndex, frame, [&]
+    {
+        frame[0] = channels[2 * voiceIndex]->process (frame[0]);
+        frame[1] = channels[2 * voiceIndex + 1]->process (frame[1]);
+    });
     return frame;
 }
 
@@ -81,26 +90,16 @@ void mvWumblerTD::runVoice (int voiceIndex, float* frame, float baseSeconds) noe
     // audio path reads are handed over here.
     left->updateDelay (baseSeconds);
     right->delay->delaySeconds = left->delay->delaySeconds;
-    if (bypassed)
-        return;
-
-    if (voiceOn[voiceIndex] == 1.0f)
+    mixVoice (voiceIndex, frame, [&]
     {
-        if (! left->bypassed)
-        {
-            const mvWumblerChannel::Modulation m = left->advanceModulation();
-            right->pitchShift->tapA->delaySeconds = left->pitchShift->tapA->delaySeconds;
-            right->pitchShift->tapB->delaySeconds = left->pitchShift->tapB->delaySeconds;
-            frame[0] = left->render (frame[0], m);
-            frame[1] = right->render (frame[1], m);
-        }
-        applyBalance (frame, voiceBalance[voiceIndex]);
-    }
-    else
-    {
-        frame[0] = 0.0f;
-        frame[1] = 0.0f;
-    }
+        if (left->bypassed)
+            return;
+        const mvWumblerChannel::Modulation m = left->advanceModulation();
+        right->pitchShift->tapA->delaySeconds = left->pitchShift->tapA->delaySeconds;
+        right->pitchShift->tapB->delaySeconds = left->pitchShift->tapB->delaySeconds;
+        frame[0] = left->render (frame[0], m);
+        frame[1] = right->render (frame[1], m);
+    });
 }
 
 float* mvWumblerTD::processFrame (float* frame, int channelCount)

@@ -51,6 +51,11 @@ public:
 private:
     bool sharedModulation[numVoices] = { false, false, false, false };
 
+    // The voice's switch, zeroing and balance around runChannels, which
+    // turns frame's two samples into the channels' output.
+    template <typename RunChannels>
+    void mixVoice (int voiceIndex, float* frame, RunChannels&& runChannels) noexcept;
+
     void setVoicePitch (int voiceIndex, float semitones) noexcept;
     void release() noexcept;
 };
