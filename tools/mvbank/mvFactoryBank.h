@@ -5,7 +5,6 @@
 // own bank writer. Header-only, so that the tests build the same bank.
 
 #include <array>
-#include <set>
 
 #include "MVPluginAudioProcessor.h"
 
