@@ -1,0 +1,137 @@
+// Golden renders: a fixed set of settings, signals, rates and host block
+// sizes rendered through the built library, each output kept as a 64-bit
+// hash of its sample bits. Any change to the audio road's arithmetic shows
+// here as the cases it touches.
+//
+// After a change that is meant to alter the output, print the table anew
+// with MV_PRINT_GOLDEN=1 and paste it below.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "hostTestSupport.h"
+#include "mvParameters.h"
+#include "../realtime/mvAllSectionsOn.h"
+
+using namespace mvtest;
+
+namespace
+{
+    struct GoldenCase
+    {
+        const char* name;
+        const char* setting;   // "power-on", "factory:N", "all-on", "all-on-mono", "all-on-voice3-off"
+        const char* signal;
+        double rate;
+        int block;
+        uint64_t hash;
+    };
+
+    // name, setting, signal, rate, host block, hash of the output
+    const GoldenCase goldenCases[] = {
+        { "power-on-chord",        "power-on",          "chord",   44100.0, 512, 0x1cc0e66ac1bfb098ull },
+        { "power-on-noise",        "power-on",          "noise",   44100.0, 512, 0xf928d76eb60e5726ull },
+        { "factory0-chord",        "factory:0",         "chord",   44100.0, 512, 0xa89d1826978e1cf7ull },
+        { "factory1-chord",        "factory:1",         "chord",   44100.0, 512, 0x577ceee0dfed488aull },
+        { "factory2-chord",        "factory:2",         "chord",   44100.0, 512, 0x37ac1a5629b7c35dull },
+        { "factory3-chord",        "factory:3",         "chord",   44100.0, 512, 0xa5f4c4aa8cf13ec3ull },
+        { "factory4-chord",        "factory:4",         "chord",   44100.0, 512, 0xf42f31b3f6d79c34ull },
+        { "factory5-chord",        "factory:5",         "chord",   44100.0, 512, 0x5dfed2c0c889e55full },
+        { "factory6-chord",        "factory:6",         "chord",   44100.0, 512, 0xcb2e36e215cb6db6ull },
+        { "factory7-chord",        "factory:7",         "chord",   44100.0, 512, 0xe70ff6f859c1dc0bull },
+        { "factory3-noise",        "factory:3",         "noise",   44100.0, 512, 0xd78fbcc001d681c5ull },
+        { "factory7-noise",        "factory:7",         "noise",   44100.0, 512, 0x70cb708466ff332cull },
+        { "all-on-chord",          "all-on",            "chord",   44100.0, 512, 0x30cb7683ecd7645bull },
+        { "all-on-noise",          "all-on",            "noise",   44100.0, 512, 0xeb688c3e3bc6f484ull },
+        { "all-on-sweep",          "all-on",            "sweep",   44100.0, 512, 0xf79dea54ab0a4cf5ull },
+        { "all-on-impulse",        "all-on",            "impulse", 44100.0, 512, 0xa2d67aa998fdfc52ull },
+        { "all-on-noise-block64",  "all-on",            "noise",   44100.0, 64,  0xa0550eb5b757bbe0ull },
+        { "all-on-noise-block100", "all-on",            "noise",   44100.0, 100, 0x7cf117c4bc5c9859ull },
+        { "all-on-noise-96k",      "all-on",            "noise",   96000.0, 512, 0x838d9bf20cf95c42ull },
+        { "all-on-chord-96k",      "all-on",            "chord",   96000.0, 100, 0xfebc199d4a121d52ull },
+        { "all-on-mono-noise",     "all-on-mono",       "noise",   44100.0, 512, 0xd9858bca1a4f9701ull },
+        { "all-on-voice3-off",     "all-on-voice3-off", "noise",   44100.0, 512, 0xde16520cb3c2e4dbull },
+    };
+
+    uint64_t fnv1a (const std::vector<std::vector<float>>& channels)
+    {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (const auto& channel : channels)
+            for (float x : channel)
+            {
+                uint32_t bits;
+                std::memcpy (&bits, &x, sizeof bits);
+                for (int b = 0; b < 4; ++b)
+                {
+                    h ^= (bits >> (8 * b)) & 0xffu;
+                    h *= 0x100000001b3ull;
+                }
+            }
+        return h;
+    }
+
+    std::vector<uint8_t> factoryBank()
+    {
+        std::ifstream in (std::string (MV_SOURCE_DIR) + "/data/mv0.mvd", std::ios::binary);
+        return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
+    }
+
+    void applySetting (mvhost::Effect& fx, const std::string& setting)
+    {
+        if (setting.rfind ("factory:", 0) == 0)
+        {
+            const auto bank = factoryBank();
+            ASSERT_FALSE (bank.empty());
+            fx.setChunk (bank, false);
+            fx.setProgram (std::atoi (setting.c_str() + 8));
+            ASSERT_EQ (fx.getParameter (OnButton), 1.0f) << "the factory program is not loaded";
+            return;
+        }
+        if (setting == "power-on")
+        {
+            fx.setParameter (OnButton, 1.0f);
+            return;
+        }
+        for (auto [index, value] : mvsettings::allSectionsOn())
+            fx.setParameter (index, value);
+        if (setting == "all-on-mono")
+            fx.setParameter (StereoButton, 0.0f);
+        else if (setting == "all-on-voice3-off")
+            fx.setParameter (mvVoiceIndex (3, mvVoiceParameter::OnOff), 0.0f);
+    }
+
+    uint64_t renderHash (const GoldenCase& c)
+    {
+        mvhost::Effect::Options options;
+        options.sampleRate = c.rate;
+        options.blockSize = c.block;
+        mvhost::Effect fx (plugin(), options);
+        applySetting (fx, c.setting);
+        const mvhost::AudioData input = mvhost::makeSignal (c.signal, c.rate, 2.0, 2);
+        return fnv1a (mvhost::render (fx, input, c.block).channels);
+    }
+}
+
+TEST (HostGolden, RendersKeepEveryBit)
+{
+    const bool print = std::getenv ("MV_PRINT_GOLDEN") != nullptr;
+    for (const auto& c : goldenCases)
+    {
+        const uint64_t hash = renderHash (c);
+        if (print)
+            std::printf ("        { %-24s %-20s %-10s %.1f, %-4s 0x%016llxull },\n",
+                         ("\"" + std::string (c.name) + "\",").c_str(), ("\"" + std::string (c.setting) + "\",").c_str(),
+                         ("\"" + std::string (c.signal) + "\",").c_str(), c.rate,
+                         (std::to_string (c.block) + ",").c_str(), (unsigned long long) hash);
+        else
+            EXPECT_EQ (hash, c.hash) << c.name;
+    }
+}
