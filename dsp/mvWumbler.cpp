@@ -29,8 +29,8 @@ mvWumbler::~mvWumbler()
 
 void mvWumbler::buildMask (float p)
 {
-    // Two ripples over bin frequency, p and 49 - p periods per 22000 Hz. The
-    // constants are the single-precision ones; the arithmetic is double.
+    // Two ripples over bin frequency, p and 49 - p periods per 22000 Hz, all
+    // in double; only the shape and each stored element are single precision.
     const float rate = currentSampleRate();
     if (maskBuilt && mvdsp::floatBits (p) == builtShapeBits && mvdsp::floatBits (rate) == builtRateBits)
         return;
@@ -38,7 +38,7 @@ void mvWumbler::buildMask (float p)
     builtShapeBits = mvdsp::floatBits (p);
     builtRateBits = mvdsp::floatBits (rate);
 
-    const double roughTwoPi = (double) 6.28f;
+    const double roughTwoPi = 6.28;
     const double s = (double) 22000.0f / (double) rate;
     const double size = (double) fftSize;
     const double first = (double) p;

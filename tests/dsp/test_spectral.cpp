@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mvFFTFilter.h"
+#include "mvHelpers.h"
 #include "mvWumbler.h"
 #include "spectralTestSupport.h"
 
@@ -159,11 +160,39 @@ TEST (WumblerMask, FractionalShapeKeepsDoublePrecisionThroughout)
     const long double s = 22000.0L / 44100.0L;
     for (int i = 0; i < fftSize; ++i)
     {
-        const long double x = (long double) 6.28f * i / fftSize / s;
+        const long double x = 6.28L * i / fftSize / s;
         const long double expected = 0.7L * (std::sin (x * p) + std::sin (x * (49.0L - p)));
         // Three roundings to float on the way.
         ASSERT_NEAR (mask[(size_t) i], (double) expected, 2.5e-7) << "element " << i;
     }
+}
+
+// Every step in double, 6.28 included: the formula written out here must give
+// the same bits. Read as the float nearest 6.28 (6.2800002098...), the constant
+// moves nearly every element at p = 8.92 by a unit in the last place or more.
+TEST (WumblerMask, ElementsMatchTheDoubleFormulaBitForBit)
+{
+    const float p = 0.123f * 40.0f + 4.0f;
+    const std::vector<float> mask = maskFor (p);
+
+    const auto element = [p] (int i, double twoPi)
+    {
+        const double s = (double) 22000.0f / (double) 44100.0f;
+        const double x = twoPi * (double) i / (double) fftSize / s;
+        float m = (float) std::sin (x * (double) p);
+        m = (float) (std::sin (x * (49.0 - (double) p)) + (double) m);
+        return (float) ((double) m * 0.7);
+    };
+
+    int differing = -1;
+    for (int i = 0; i < fftSize; ++i)
+    {
+        ASSERT_EQ (mvdsp::floatBits (mask[(size_t) i]), mvdsp::floatBits (element (i, 6.28))) << "element " << i;
+        if (differing < 0 && element (i, 6.28) != element (i, (double) 6.28f))
+            differing = i;
+    }
+    ASSERT_GE (differing, 0) << "no element tells the two readings of 6.28 apart";
+    EXPECT_NE (mvdsp::floatBits (mask[(size_t) differing]), mvdsp::floatBits (element (differing, (double) 6.28f)));
 }
 
 TEST (WumblerMask, StaysWithinTheSumOfBothRipplesAcrossTheShapeRange)
