@@ -9,6 +9,7 @@
 #include "mvControlTable.h"
 #include "mvGuiTestSupport.h"
 #include "mvLayout.h"
+#include "mvNoFactoryBank.h"
 
 #include "MVLookAndFeel.h"
 #include "mvGUI2BandEQ.h"
@@ -63,19 +64,9 @@ namespace
     using VP = mvVoiceParameter;
     using Editor = MVPluginAudioProcessorEditor;
 
-    struct NoFactoryBank
-    {
-        NoFactoryBank()
-        {
-            auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("mv-no-bank");
-            dir.createDirectory();
-            setenv ("XDG_DATA_HOME", dir.getFullPathName().toRawUTF8(), 1);
-        }
-    };
-
     std::unique_ptr<MVPluginAudioProcessor> makeProcessor()
     {
-        static NoFactoryBank noBank;
+        mvtest::useEmptyDataHome();
         return std::make_unique<MVPluginAudioProcessor>();
     }
 

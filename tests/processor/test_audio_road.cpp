@@ -8,6 +8,7 @@
 
 #include "MVPluginAudioProcessor.h"
 #include "mvDelay.h"
+#include "mvNoFactoryBank.h"
 #include "mvWumbler.h"
 #include "mvWumblerTD.h"
 
@@ -17,14 +18,7 @@ namespace
     {
         Road()
         {
-            static const bool noBank = []
-            {
-                auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("mv-no-bank");
-                dir.createDirectory();
-                setenv ("XDG_DATA_HOME", dir.getFullPathName().toRawUTF8(), 1);
-                return true;
-            }();
-            (void) noBank;
+            mvtest::useEmptyDataHome();
             sampleRate.store (44100.0f);
             p = std::make_unique<MVPluginAudioProcessor>();
             p->prepareToPlay (44100.0, 512);
