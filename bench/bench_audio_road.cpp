@@ -12,12 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -25,6 +23,7 @@
 #include "Render.h"
 #include "VstHost.h"
 #include "mvAllSectionsOn.h"
+#include "mvNoFactoryBank.h"
 
 namespace
 {
@@ -32,15 +31,8 @@ namespace
 
     const mvhost::PluginLibrary& plugin()
     {
-        static const bool noBank = []
-        {
-            // Parameter defaults, not a factory bank that may or may not be installed.
-            const std::string dir = std::string (MV_BENCH_TMP) + "/no-bank";
-            std::system (("mkdir -p '" + dir + "'").c_str());
-            setenv ("XDG_DATA_HOME", dir.c_str(), 1);
-            return true;
-        }();
-        (void) noBank;
+        // Parameter defaults, not a factory bank that may or may not be installed.
+        mvtest::useEmptyDataHome();
         static mvhost::PluginLibrary library (MV_PLUGIN_PATH);
         return library;
     }

@@ -86,14 +86,29 @@ TEST (OscParabolic, OutputUsesTheWrappedPhaseAndStoresTheOffset)
 
 TEST (OscParabolic, HugeOrNonFiniteFrequencyIsDefined)
 {
-    for (float f : { 1e30f, -1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN() })
+    // Must not trap (runs under the undefined-behaviour sanitizer). A huge
+    // finite step is a whole number of cycles: the wrap leaves p at 0.
+    for (float f : { 1e30f, -1e30f })
     {
+        SCOPED_TRACE (f);
         mvOscParabolic osc;
         osc.frequency = f;
-        osc.tick();
-        osc.tick(); // must not trap (runs under the undefined-behaviour sanitizer)
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ (osc.tick(), 0.0f);
+            EXPECT_EQ (osc.phase, 1e-13f);
+        }
     }
-    SUCCEED();
+    // Infinity less its whole part is NaN, and NaN stays NaN.
+    for (float f : { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                     std::numeric_limits<float>::quiet_NaN() })
+    {
+        SCOPED_TRACE (f);
+        mvOscParabolic osc;
+        osc.frequency = f;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE (std::isnan (osc.tick()));
+    }
 }
 
 TEST (LFO_Random, FirstDrawsFromSeedOne)

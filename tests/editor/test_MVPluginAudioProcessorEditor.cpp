@@ -8,7 +8,7 @@
 #include "MVPluginAudioProcessorEditor.h"
 #include "mvControlTable.h"
 #include "mvGuiTestSupport.h"
-#include "mvLayout.h"
+#include "mvNoFactoryBank.h"
 
 #include "MVLookAndFeel.h"
 #include "mvGUI2BandEQ.h"
@@ -63,19 +63,9 @@ namespace
     using VP = mvVoiceParameter;
     using Editor = MVPluginAudioProcessorEditor;
 
-    struct NoFactoryBank
-    {
-        NoFactoryBank()
-        {
-            auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("mv-no-bank");
-            dir.createDirectory();
-            setenv ("XDG_DATA_HOME", dir.getFullPathName().toRawUTF8(), 1);
-        }
-    };
-
     std::unique_ptr<MVPluginAudioProcessor> makeProcessor()
     {
-        static NoFactoryBank noBank;
+        mvtest::useEmptyDataHome();
         return std::make_unique<MVPluginAudioProcessor>();
     }
 
@@ -90,8 +80,6 @@ namespace
         }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
     };
-
-    juce::Rectangle<int> rect (mvRect r) { return { r.x, r.y, r.w, r.h }; }
 
     // Where a fresh delay arrow of the same size and head puts a value.
     int arrowPosition (int width, int height, int head, float value)
@@ -221,10 +209,10 @@ TEST_F (EditorFixture, MakesItsChildrenInOrderWithTheirNames)
 TEST_F (EditorFixture, PlacesChildrenFromTheLayoutTable)
 {
     auto& e = open();
-    const struct { juce::Component* c; mvRect r; } cases[] = {
-        { e.backgroundPanel.get(), mvLayout::backgroundPanel },
+    const struct { juce::Component* c; juce::Rectangle<int> r; } cases[] = {
+        { e.backgroundPanel.get(), { 0, 0, 861, 513 } },
         { e.powerButton.get(), { 49, 25, 46, 34 } },
-        { e.stereoButton.get(), mvLayout::stereoButton },
+        { e.stereoButton.get(), { 156, 37, 10, 13 } },
         { e.dryGainBox.get(), { 43, 334, 78, 16 } },
         { e.masterGainBox.get(), { 43, 424, 78, 13 } },
         { e.dryDelayArrow.get(), { 39, 85, 164, 40 } },
@@ -246,7 +234,7 @@ TEST_F (EditorFixture, PlacesChildrenFromTheLayoutTable)
         { e.descriptionBox.get(), { 311, 411, 421, 41 } },
     };
     for (auto c : cases)
-        EXPECT_EQ (c.c->getBounds(), rect (c.r)) << c.c->getName() << " " << typeid (*c.c).name();
+        EXPECT_EQ (c.c->getBounds(), c.r) << c.c->getName() << " " << typeid (*c.c).name();
 
     // The four pages lie on the same places.
     for (int v = 2; v <= 4; ++v)
@@ -736,14 +724,14 @@ TEST_F (EditorFixture, RemembersItsSizeAcrossOpenings)
         first.setSize (1000, 600);
         EXPECT_EQ (processor->lastUIWidth, 1000);
         EXPECT_EQ (processor->lastUIHeight, 600);
-        EXPECT_EQ (first.powerButton->getBounds(), rect (mvLayout::powerButton));
+        EXPECT_EQ (first.powerButton->getBounds(), juce::Rectangle<int> (49, 25, 46, 34));
     }
     editor.reset();
 
     auto& second = open();
     EXPECT_EQ (second.getWidth(), 1000);
     EXPECT_EQ (second.getHeight(), 600);
-    EXPECT_EQ (second.powerButton->getBounds(), rect (mvLayout::powerButton));
+    EXPECT_EQ (second.powerButton->getBounds(), juce::Rectangle<int> (49, 25, 46, 34));
     EXPECT_FALSE (second.infoOverlay->isVisible());
 
     // Beyond the background the editor's own white shows.

@@ -7,7 +7,10 @@
 #include "mvGUISlider.h"
 #include "mvGUISliderText.h"
 
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -229,34 +232,32 @@ TEST (mvBarSliders, ModifierDragsStepOneIntervalPerEvent)
         ASSERT_TRUE (host.hasPeer()) << "needs an X server: run under xvfb-run";
         mvtest::Mouse mouse (host);
 
-        double expected = 0.5;
-        auto step = [&] (int direction) { expected = expected + direction * 0.0005; };
-
-        // lastDragX starts at 0: the first event steps up.
-        mouse.press (text, { 40, 5 }, mods);
-        mouse.dragTo (text, { 41, 5 }, mods);   step (+1);
-        EXPECT_EQ (expected, text.barValue);
-        EXPECT_EQ (41, text.lastDragX);
-        mouse.dragTo (text, { 75, 5 }, mods);   step (+1);
-        EXPECT_EQ (expected, text.barValue);
-        mouse.dragTo (text, { 2, 5 }, mods);    step (-1);
-        EXPECT_EQ (expected, text.barValue);
-        mouse.dragTo (text, { 3, 5 }, mods);    step (+1);
-        EXPECT_EQ (expected, text.barValue);
-        mouse.release (text, { 3, 5 });
-
-        // A new drag compares with the last modifier event ever handled:
+        // Each drag: where it is pressed, then every event's x and the step
+        // it takes. lastDragX starts at 0, so the first event steps up; a new
+        // drag compares with the last modifier event ever handled, so
         // starting left of it steps down first, and an equal x steps down.
-        mouse.press (text, { 20, 5 }, mods);
-        mouse.dragTo (text, { 1, 5 }, mods);    step (-1);
-        EXPECT_EQ (expected, text.barValue);
-        mouse.dragTo (text, { 9, 5 }, mods);    step (+1);
-        EXPECT_EQ (expected, text.barValue);
-        mouse.release (text, { 9, 5 });
-        mouse.press (text, { 30, 5 }, mods);
-        mouse.dragTo (text, { 9, 5 }, mods);    step (-1);
-        EXPECT_EQ (expected, text.barValue);
-        EXPECT_EQ (9, text.lastDragX);
+        struct Move { int x, step; };
+        struct Drag { int pressX; std::vector<Move> moves; };
+        const Drag drags[] = {
+            { 40, { { 41, +1 }, { 75, +1 }, { 2, -1 }, { 3, +1 } } },
+            { 20, { { 1, -1 }, { 9, +1 } } },
+            { 30, { { 9, -1 } } },   // held on for the plain event below
+        };
+        double expected = 0.5;
+        for (const auto& drag : drags)
+        {
+            mouse.press (text, { drag.pressX, 5 }, mods);
+            for (const auto& move : drag.moves)
+            {
+                SCOPED_TRACE ("press at " + std::to_string (drag.pressX) + ", drag to " + std::to_string (move.x));
+                mouse.dragTo (text, { move.x, 5 }, mods);
+                expected = expected + move.step * 0.0005;
+                EXPECT_EQ (expected, text.barValue);
+                EXPECT_EQ (move.x, text.lastDragX);
+            }
+            if (&drag != &drags[std::size (drags) - 1])
+                mouse.release (text, { drag.moves.back().x, 5 });
+        }
 
         // A plain event in between follows the mouse and leaves lastDragX.
         mouse.dragTo (text, { 39, 5 }, noKeys);

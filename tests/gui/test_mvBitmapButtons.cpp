@@ -221,11 +221,24 @@ TEST (mvBitmapButtons, SetToggleValueNeverReachesAListener)
 
 TEST (mvBitmapButtons, InstancesOfAClassShareOneDecodedStrip)
 {
-    mvGUIWumblerChannelButton first, second;
-    second.setToggleValue (1.0);
     const auto strip = juce::ImageCache::getFromMemory (mvBinaryData::channelButton_png, mvBinaryData::channelButton_pngSize);
-    EXPECT_EQ (0, mvtest::countDifferences (mvtest::render (first), mvtest::frameOf (strip, 0, 10)));
-    EXPECT_EQ (0, mvtest::countDifferences (mvtest::render (second), mvtest::frameOf (strip, 1, 10)));
+    ASSERT_EQ (strip.getPixelData(),
+               juce::ImageCache::getFromMemory (mvBinaryData::channelButton_png, mvBinaryData::channelButton_pngSize).getPixelData());
+    // The cache's pixel data gains two holders (the off and on images) per
+    // instance: neither decodes a copy of its own.
+    const int holders = strip.getReferenceCount();
+    {
+        mvGUIWumblerChannelButton first;
+        EXPECT_EQ (holders + 2, strip.getReferenceCount());
+        mvGUIWumblerChannelButton second;
+        EXPECT_EQ (holders + 4, strip.getReferenceCount());
+
+        second.setToggleValue (1.0);
+        EXPECT_EQ (0, mvtest::countDifferences (mvtest::render (first), mvtest::frameOf (strip, 0, 10)));
+        EXPECT_EQ (0, mvtest::countDifferences (mvtest::render (second), mvtest::frameOf (strip, 1, 10)));
+        EXPECT_EQ (holders + 4, strip.getReferenceCount());
+    }
+    EXPECT_EQ (holders, strip.getReferenceCount());
 }
 
 // A partly transparent key drawn over whatever lies under it: the button

@@ -8,6 +8,8 @@
 #include "mvGUIWumblerBalanceknob.h"
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace
 {
@@ -34,22 +36,47 @@ namespace
         { std::numeric_limits<double>::quiet_NaN(), 0, 0.0 },
     };
 
-    template <typename Knob>
-    void checkFrames (int frameHeight, const juce::Image& strip)
+    struct KnobCase
     {
+        const char* name;
+        void (*check) (const KnobCase&);
+        int frameHeight;
+        juce::Image (*strip)();
+        int stripTopAtHalf, stripTopAtFull;   // frames 31 and 63, written out
+    };
+
+    template <typename Knob>
+    void checkFrames (const KnobCase& k)
+    {
+        const auto strip = k.strip();
         for (const auto& c : frameCases)
         {
             SCOPED_TRACE (c.value);
             Knob knob;
             knob.setKnobValue (c.value);
             EXPECT_EQ (c.shownValue, knob.knobValue);
-            EXPECT_EQ (-c.frame * frameHeight, knob.stripTop);
+            EXPECT_EQ (-c.frame * k.frameHeight, knob.stripTop);
 
             // The strip is drawn twice: soft edges denser than one draw.
-            const auto expected = mvtest::compositedOverTransparency (mvtest::frameOf (strip, c.frame, frameHeight), 2);
+            const auto expected = mvtest::compositedOverTransparency (mvtest::frameOf (strip, c.frame, k.frameHeight), 2);
             EXPECT_EQ (0, mvtest::countDifferences (mvtest::render (knob), expected, {}, 1));
         }
+
+        Knob knob;
+        knob.setKnobValue (0.5);
+        EXPECT_EQ (k.stripTopAtHalf, knob.stripTop);
+        knob.setKnobValue (1.0);
+        EXPECT_EQ (k.stripTopAtFull, knob.stripTop);
     }
+
+    const KnobCase knobCases[] = {
+        { "Large", checkFrames<mvGUIWumblerBalanceknob>, 37, largeStrip, -1147, -2331 },
+        { "Small", checkFrames<mvGUIWumblerBalanceSmallknob>, 30, smallStrip, -930, -1890 },
+    };
+
+    void PrintTo (const KnobCase& k, std::ostream* os) { *os << k.name; }
+
+    class PerKnob : public ::testing::TestWithParam<KnobCase> {};
 }
 
 TEST (mvFilmStripKnobs, ConstructionGivesTheStripAtFrameZero)
@@ -75,25 +102,13 @@ TEST (mvFilmStripKnobs, ConstructionGivesTheStripAtFrameZero)
     EXPECT_EQ (0.0, small.knobValue);
 }
 
-TEST (mvFilmStripKnobs, LargeKnobSelectsFramesByTruncation)
+TEST_P (PerKnob, SelectsFramesByTruncation)
 {
-    checkFrames<mvGUIWumblerBalanceknob> (37, largeStrip());
-    mvGUIWumblerBalanceknob knob;
-    knob.setKnobValue (0.5);
-    EXPECT_EQ (-1147, knob.stripTop);
-    knob.setKnobValue (1.0);
-    EXPECT_EQ (-2331, knob.stripTop);
+    GetParam().check (GetParam());
 }
 
-TEST (mvFilmStripKnobs, SmallKnobSelectsFramesByTruncation)
-{
-    checkFrames<mvGUIWumblerBalanceSmallknob> (30, smallStrip());
-    mvGUIWumblerBalanceSmallknob knob;
-    knob.setKnobValue (0.5);
-    EXPECT_EQ (-930, knob.stripTop);
-    knob.setKnobValue (1.0);
-    EXPECT_EQ (-1890, knob.stripTop);
-}
+INSTANTIATE_TEST_SUITE_P (mvFilmStripKnobs, PerKnob, ::testing::ValuesIn (knobCases),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 // Channels 2 to 4 place the small knob in a 70 x 37 box: below its frame it
 // shows the top of the next one, which the strip keeps empty.

@@ -2,30 +2,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Render.h"
 #include "VstHost.h"
 #include "Wav.h"
+#include "mvNoFactoryBank.h"
 
 namespace mvtest
 {
     // The built plug-in, as a host loads it. Tests see the parameter
-    // defaults: the factory-bank lookup points at an empty folder unless a
-    // test says otherwise.
-    inline void useEmptyDataHome()
-    {
-        static const bool done = []
-        {
-            const std::string dir = std::string (MV_HOST_TESTS_TMP) + "/no-bank";
-            std::system (("mkdir -p '" + dir + "'").c_str());
-            setenv ("XDG_DATA_HOME", dir.c_str(), 0);
-            return true;
-        }();
-        (void) done;
-    }
-
+    // defaults: the factory-bank lookup points at an empty folder.
     inline const mvhost::PluginLibrary& plugin()
     {
         useEmptyDataHome();
@@ -66,7 +55,7 @@ namespace mvtest
 
     inline std::string tempPath (const std::string& name)
     {
-        std::system ((std::string ("mkdir -p '") + MV_HOST_TESTS_TMP + "'").c_str());
+        std::filesystem::create_directories (MV_HOST_TESTS_TMP);
         return std::string (MV_HOST_TESTS_TMP) + "/" + name;
     }
 }

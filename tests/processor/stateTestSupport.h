@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,20 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "MVPluginAudioProcessor.h"
+#include "mvNoFactoryBank.h"
 
 namespace mvStateTest
 {
     // Construction reads the factory bank; an empty data folder gives the defaults.
     inline std::unique_ptr<MVPluginAudioProcessor> makeProcessor()
     {
-        static const bool noBank = []
-        {
-            auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("mv-state-no-bank");
-            dir.createDirectory();
-            setenv ("XDG_DATA_HOME", dir.getFullPathName().toRawUTF8(), 1);
-            return true;
-        }();
-        (void) noBank;
+        mvtest::useEmptyDataHome();
         return std::make_unique<MVPluginAudioProcessor>();
     }
 

@@ -8,7 +8,10 @@
 
 #include "MVPluginAudioProcessor.h"
 #include "mvDelay.h"
+#include "mvDelay4p.h"
+#include "mvNoFactoryBank.h"
 #include "mvWumbler.h"
+#include "mvWumblerChannel.h"
 #include "mvWumblerTD.h"
 
 namespace
@@ -17,14 +20,7 @@ namespace
     {
         Road()
         {
-            static const bool noBank = []
-            {
-                auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("mv-no-bank");
-                dir.createDirectory();
-                setenv ("XDG_DATA_HOME", dir.getFullPathName().toRawUTF8(), 1);
-                return true;
-            }();
-            (void) noBank;
+            mvtest::useEmptyDataHome();
             sampleRate.store (44100.0f);
             p = std::make_unique<MVPluginAudioProcessor>();
             p->prepareToPlay (44100.0, 512);
@@ -314,7 +310,33 @@ TEST (ApplyStep, HostValuesOutsideTheRangeAreSafe)
         r.set (i, (i % 3 == 0) ? std::numeric_limits<float>::quiet_NaN() : (i % 3 == 1 ? 1.0e30f : -1.0e30f));
     r.calls (11);
     r.run (noise (2048), 256);
-    SUCCEED();
+    // Beyond the int range (and NaN) the bin shift falls back to 0 rather
+    // than an undefined conversion.
+    for (int v = 0; v < 4; ++v)
+        EXPECT_EQ (r.p->getSpectralStage (v)->binShift, 0) << v;
+
+    // With the dry path and every voice on, the wild delay times (NaN,
+    // +1e30 and -1e30 among them) still read inside the delay buffers.
+    r.set (DryOnOff, 1.0f);
+    for (int v = 1; v <= 4; ++v)
+        r.set (mvVoiceIndex (v, mvVoiceParameter::OnOff), 1.0f);
+    r.calls (11);
+    r.run (noise (2048), 256);
+    for (int side = 0; side < 2; ++side)
+    {
+        const auto* d = r.p->getDryDelay (side);
+        EXPECT_EQ (d->delaySamples, mvDelay::bufferSize - 1) << side;   // 1e30 x 0.1 s, limited
+        EXPECT_GE (d->readIndex, 0) << side;
+        EXPECT_LT (d->readIndex, mvDelay::bufferSize) << side;
+    }
+    auto* bank = r.p->getVoiceBank();
+    for (int v = 0; v < 4; ++v)
+        for (auto* c : { bank->leftChannel (v), bank->rightChannel (v) })
+        {
+            // The tap position was limited before its whole part was taken.
+            EXPECT_GE (c->delay->fraction, 0.0f) << v;
+            EXPECT_LT (c->delay->fraction, 1.5f) << v;
+        }
 }
 
 TEST (HostBlocks, BoundariesAndDryOutputDoNotDependOnBlockSize)

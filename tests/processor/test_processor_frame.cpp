@@ -9,24 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "MVPluginAudioProcessor.h"
+#include "mvNoFactoryBank.h"
 
 namespace
 {
-    // Construction reads the factory bank; point the lookup at an empty folder
-    // so these tests see the defaults.
-    struct NoFactoryBank
-    {
-        NoFactoryBank()
-        {
-            auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("mv-no-bank");
-            dir.createDirectory();
-            setenv ("XDG_DATA_HOME", dir.getFullPathName().toRawUTF8(), 1);
-        }
-    };
-
     std::unique_ptr<MVPluginAudioProcessor> makeProcessor()
     {
-        static NoFactoryBank noBank;
+        mvtest::useEmptyDataHome();
         return std::make_unique<MVPluginAudioProcessor>();
     }
 

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,20 +11,14 @@
 #include "Render.h"
 #include "VstHost.h"
 #include "mvAllSectionsOn.h"
+#include "mvNoFactoryBank.h"
 #include "rtHooks.h"
 
 namespace
 {
     const mvhost::PluginLibrary& plugin()
     {
-        static const bool noBank = []
-        {
-            const std::string dir = std::string (MV_RT_TESTS_TMP) + "/no-bank";
-            std::system (("mkdir -p '" + dir + "'").c_str());
-            setenv ("XDG_DATA_HOME", dir.c_str(), 1);
-            return true;
-        }();
-        (void) noBank;
+        mvtest::useEmptyDataHome();
         static mvhost::PluginLibrary library (MV_PLUGIN_PATH);
         return library;
     }
