@@ -160,78 +160,19 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
             inLevelLeft = 0.0f;
         }
 
-        auto voiceBuffer = [this] (int voice, int which) { return blockBuffers[(size_t) (4 * voice + which)]; };
-        auto voiceValue = [this] (int voice, mvVoiceParameter p) { return liveValue (mvVoiceIndex (voice + 1, p)); };
-
-        if (blockPos < blockSize)
+        if (blockPos >= blockSize)
+            completeBlock();
+        for (int v = 0; v < 4; ++v)
         {
-            for (int v = 0; v < 4; ++v)
-            {
-                voiceBuffer (v, inLeft)[blockPos] = L;
-                voiceBuffer (v, inRight)[blockPos] = R;
-            }
-        }
-        else
-        {
-            std::copy (voiceBuffer (0, inLeft), voiceBuffer (0, inLeft) + blockSize, blockBuffers[dryLeftBuffer]);
-            std::copy (voiceBuffer (0, inRight), voiceBuffer (0, inRight) + blockSize, blockBuffers[dryRightBuffer]);
-
-            // All running filters of the block in one batch; without stereo
-            // the right buffers take the filtered left ones afterwards.
-            bool runs[4];
-            for (int v = 0; v < 4; ++v)
-                runs[v] = voiceValue (v, mvVoiceParameter::OnOff) == 1.0f
-                       && voiceValue (v, mvVoiceParameter::QXVOnOff) == 1.0f
-                       && ! spectralStages[(size_t) v]->bypassed;
-            const bool stereo = liveValue (StereoButton) != 0.0f;
-            mvFFTFilter* filters[8];
-            float* io[8];
-            const float* masks[8];
-            float depths[8];
-            int shifts[8];
-            int count = 0;
-            for (int side = 0; side < (stereo ? 2 : 1); ++side)
-            {
-                for (int v = 0; v < 4; ++v)
-                {
-                    if (! runs[v])
-                        continue;
-                    auto* stage = spectralStages[(size_t) v];
-                    filters[count] = side == 0 ? stage->filterLeft : stage->filterRight;
-                    io[count] = voiceBuffer (v, side == 0 ? inLeft : inRight);
-                    masks[count] = stage->mask;
-                    depths[count] = stage->depth;
-                    shifts[count] = stage->binShift;
-                    ++count;
-                }
-            }
-            mvFFTFilter::processBlocks (filters, io, masks, depths, shifts, count);
-
-            if (! stereo)
-            {
-                for (int v = 0; v < 4; ++v)
-                    std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, inRight));
-            }
-
-            for (int v = 0; v < 4; ++v)
-            {
-                std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, outLeft));
-                std::copy (voiceBuffer (v, inRight), voiceBuffer (v, inRight) + blockSize, voiceBuffer (v, outRight));
-            }
-
-            blockPos = 0;
-            for (int v = 0; v < 4; ++v)
-            {
-                voiceBuffer (v, inLeft)[0] = L;
-                voiceBuffer (v, inRight)[0] = R;
-            }
+            voiceBlock (v, inLeft)[blockPos] = L;
+            voiceBlock (v, inRight)[blockPos] = R;
         }
 
         float f[4][2];
         for (int v = 0; v < 4; ++v)
         {
-            f[v][0] = voiceBuffer (v, outLeft)[blockPos];
-            f[v][1] = voiceBuffer (v, outRight)[blockPos];
+            f[v][0] = voiceBlock (v, outLeft)[blockPos];
+            f[v][1] = voiceBlock (v, outRight)[blockPos];
         }
 
         for (int v = 0; v < 4; ++v)
@@ -251,28 +192,7 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
         for (int side = 0; side < 2; ++side)
             wet[side] = ((f[1][side] + f[0][side]) + f[2][side]) + f[3][side];
 
-        float d[2] = { blockBuffers[dryLeftBuffer][blockPos], blockBuffers[dryRightBuffer][blockPos] };
-
-        const float master = masterGain.load (std::memory_order_relaxed);
-        if (liveValue (DryOnOff) == 1.0f)
-        {
-            d[0] = dryDelayLeft->process (d[0]);
-            d[1] = dryDelayRight->process (d[1]);
-            applyBalance (d, liveValue (DryBalance));
-            const float mix = liveValue (DryMix);
-            const float gain = dryGain.load (std::memory_order_relaxed);
-            for (int side = 0; side < 2; ++side)
-            {
-                const float wetPart = mix * wet[side];
-                out[side] = (float) (((1.0 - (double) mix) * (double) gain * (double) d[side] + (double) wetPart) * (double) master);
-            }
-        }
-        else
-        {
-            out[0] = wet[0] * master;
-            out[1] = wet[1] * master;
-        }
-
+        mixDry (wet, out);
         ++blockPos;
     }
 
@@ -280,6 +200,65 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
     inputLevel[1].store (inLevelRight, std::memory_order_relaxed);
     outputLevel[0].store (out[0], std::memory_order_relaxed);
     outputLevel[1].store (out[1], std::memory_order_relaxed);
+}
+
+void MVPluginAudioProcessor::completeBlock() noexcept
+{
+    std::copy (voiceBlock (0, inLeft), voiceBlock (0, inLeft) + blockSize, blockBuffers[dryLeftBuffer]);
+    std::copy (voiceBlock (0, inRight), voiceBlock (0, inRight) + blockSize, blockBuffers[dryRightBuffer]);
+
+    // All running filters of the block in one batch; without stereo the right
+    // buffers take the filtered left ones afterwards.
+    bool runs[4];
+    for (int v = 0; v < 4; ++v)
+        runs[v] = voiceValue (v, mvVoiceParameter::OnOff) == 1.0f
+               && voiceValue (v, mvVoiceParameter::QXVOnOff) == 1.0f
+               && ! spectralStages[(size_t) v]->bypassed;
+    const bool stereo = liveValue (StereoButton) != 0.0f;
+    static_assert (2 * mvNumVoices <= mvFFTFilter::maxBatch, "one batch holds every filter of a block");
+    mvFFTFilter::Batch batch;
+    for (int side = 0; side < (stereo ? 2 : 1); ++side)
+        for (int v = 0; v < 4; ++v)
+            if (runs[v])
+                spectralStages[(size_t) v]->queueBlock (batch, side, voiceBlock (v, side == 0 ? inLeft : inRight));
+    batch.run();
+
+    if (! stereo)
+    {
+        for (int v = 0; v < 4; ++v)
+            std::copy (voiceBlock (v, inLeft), voiceBlock (v, inLeft) + blockSize, voiceBlock (v, inRight));
+    }
+
+    for (int v = 0; v < 4; ++v)
+    {
+        std::copy (voiceBlock (v, inLeft), voiceBlock (v, inLeft) + blockSize, voiceBlock (v, outLeft));
+        std::copy (voiceBlock (v, inRight), voiceBlock (v, inRight) + blockSize, voiceBlock (v, outRight));
+    }
+
+    blockPos = 0;
+}
+
+void MVPluginAudioProcessor::mixDry (const float* wet, float* out) noexcept
+{
+    const float master = masterGain.load (std::memory_order_relaxed);
+    if (liveValue (DryOnOff) != 1.0f)
+    {
+        out[0] = wet[0] * master;
+        out[1] = wet[1] * master;
+        return;
+    }
+
+    float d[2] = { blockBuffers[dryLeftBuffer][blockPos], blockBuffers[dryRightBuffer][blockPos] };
+    d[0] = dryDelayLeft->process (d[0]);
+    d[1] = dryDelayRight->process (d[1]);
+    applyBalance (d, liveValue (DryBalance));
+    const float mix = liveValue (DryMix);
+    const float gain = dryGain.load (std::memory_order_relaxed);
+    for (int side = 0; side < 2; ++side)
+    {
+        const float wetPart = mix * wet[side];
+        out[side] = (float) (((1.0 - (double) mix) * (double) gain * (double) d[side] + (double) wetPart) * (double) master);
+    }
 }
 
 namespace
