@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <math.h>
 
 #include "MVPluginAudioProcessorEditor.h"
 #include "mvDelay.h"
 #include "mvFFTFilter.h"
 #include "mvHelpers.h"
 #include "mvInstallPaths.h"
+#include "mvParameterMaps.h"
 #include "mvWumbler.h"
 #include "mvWumblerTD.h"
 
@@ -176,10 +176,7 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
         }
 
         for (int v = 0; v < 4; ++v)
-        {
-            const float base = (float) ((double) voiceValue (v, mvVoiceParameter::Delay) + 0.001);
-            voiceBank->runVoice (v, f[v], base);
-        }
+            voiceBank->runVoice (v, f[v], mvParameterMaps::voiceDelaySeconds (voiceValue (v, mvVoiceParameter::Delay)));
 
         for (int v = 0; v < 4; ++v)
         {
@@ -263,18 +260,9 @@ void MVPluginAudioProcessor::mixDry (const float* wet, float* out) noexcept
 
 namespace
 {
-    // A value the host may have written outside 0..1 (or as NaN) must not
-    // make the float-to-int conversion undefined.
-    int truncateToInt (double x) noexcept
-    {
-        if (! (x > -2147483648.0 && x < 2147483648.0))
-            return 0;
-        return (int) x;
-    }
-
     float holdForRate (float p) noexcept
     {
-        return currentSampleRate() / (float) ((double) p * 2.5 + 0.5);
+        return currentSampleRate() / mvParameterMaps::variationRateHz (p);
     }
 }
 
@@ -303,21 +291,22 @@ void MVPluginAudioProcessor::applyParameters() noexcept
         stage->bypassed = false;
     voiceBank->bypassed = false;
 
+    namespace M = mvParameterMaps;
     for (int v = 0; v < 4; ++v)
     {
-        auto value = [this, v] (mvVoiceParameter p) { return liveValue (mvVoiceIndex (v + 1, p)); };
+        auto value = [this, v] (mvVoiceParameter p) { return voiceValue (v, p); };
         auto* stage = spectralStages[(size_t) v];
         mvWumblerChannel* channels[2] = { voiceBank->leftChannel (v), voiceBank->rightChannel (v) };
 
         voiceBank->voiceBalance[v] = value (mvVoiceParameter::Balance);
         voiceBank->voiceOn[v] = value (mvVoiceParameter::OnOff);
-        stage->buildMask (value (mvVoiceParameter::Shape) * 40.0f + 4.0f);
+        stage->buildMask (M::maskShape (value (mvVoiceParameter::Shape)));
         stage->depth = value (mvVoiceParameter::Depth);
-        stage->binShift = truncateToInt ((double) value (mvVoiceParameter::ShapeFreqShift) * 100.0);
+        stage->binShift = M::shiftBins (value (mvVoiceParameter::ShapeFreqShift));
 
-        const float modAmount = value (mvVoiceParameter::ModAmount) * 0.001f * 0.9f;
+        const float modAmount = M::lfoDepthSeconds (value (mvVoiceParameter::ModAmount));
         for (auto* c : channels) c->lfoDepth = modAmount;
-        const float modFreq = value (mvVoiceParameter::ModFreq) * 8.0f;
+        const float modFreq = M::lfoFrequencyHz (value (mvVoiceParameter::ModFreq));
         for (auto* c : channels) c->lfo->frequency = modFreq;
         const bool modOn = value (mvVoiceParameter::ModEnable) == 1.0f;
         for (auto* c : channels) c->lfoOn = modOn;
@@ -336,18 +325,18 @@ void MVPluginAudioProcessor::applyParameters() noexcept
         const bool ampOn = value (mvVoiceParameter::AmpVarEnable) == 1.0f;
         for (auto* c : channels) c->ampVarOn = ampOn;
 
-        const float highHz = noteToHz (value (mvVoiceParameter::HF) * 127.0f);
+        const float highHz = M::shelfFrequencyHz (value (mvVoiceParameter::HF));
         for (auto* c : channels) c->shelf->highShelf->setFrequency (highHz);
-        const float highDb = value (mvVoiceParameter::HB) * 24.0f - 12.0f;
+        const float highDb = M::shelfGainDb (value (mvVoiceParameter::HB));
         for (auto* c : channels) c->shelf->highShelf->setGain (highDb);
-        const float lowHz = noteToHz (value (mvVoiceParameter::LF) * 127.0f);
+        const float lowHz = M::shelfFrequencyHz (value (mvVoiceParameter::LF));
         for (auto* c : channels) c->shelf->lowShelf->setFrequency (lowHz);
-        const float lowDb = value (mvVoiceParameter::LB) * 24.0f - 12.0f;
+        const float lowDb = M::shelfGainDb (value (mvVoiceParameter::LB));
         for (auto* c : channels) c->shelf->lowShelf->setGain (lowDb);
         const bool eqOn = value (mvVoiceParameter::EQEnable) == 1.0f;
         for (auto* c : channels) c->eqOn = eqOn;
 
-        const float pitch = value (mvVoiceParameter::PitchShift) * 12.0f - 12.0f;
+        const float pitch = M::pitchSemitones (value (mvVoiceParameter::PitchShift));
         switch (v)
         {
             case 0: voiceBank->setVoicePitch1 (pitch); break;
@@ -355,26 +344,25 @@ void MVPluginAudioProcessor::applyParameters() noexcept
             case 2: voiceBank->setVoicePitch3 (pitch); break;
             default: voiceBank->setVoicePitch4 (pitch); break;
         }
-        const float fine = value (mvVoiceParameter::FinePitch) * 2.0f - 1.0f;
+        const float fine = M::finePitchSemitones (value (mvVoiceParameter::FinePitch));
         for (auto* c : channels) c->pitchShift->finePitch = fine;
         const bool pitchOn = value (mvVoiceParameter::PitchEnable) == 1.0f;
         for (auto* c : channels) c->pitchOn = pitchOn;
 
-        const float pitchHold = ::currentSampleRate() / (value (mvVoiceParameter::PitchVarRate) * 2.8f + 0.2f);
+        const float pitchHold = ::currentSampleRate() / M::pitchVarRateHz (value (mvVoiceParameter::PitchVarRate));
         for (auto* c : channels) c->pitchShift->randomSource->holdSamples = pitchHold;
-        const float pitchAmount = (float) ((double) value (mvVoiceParameter::PitchVarAmp) * 2.0);
+        const float pitchAmount = M::pitchVarAmountSemitones (value (mvVoiceParameter::PitchVarAmp));
         for (auto* c : channels) c->pitchShift->randomAmount = pitchAmount;
         const bool pitchVarOn = value (mvVoiceParameter::PitchVarEnable) == 1.0f;
         for (auto* c : channels) c->pitchShift->randomOn = pitchVarOn;
     }
 
-    masterGain.store (::powf (1.2202f, liveValue (MasterGain) * 40.0f - 20.0f), std::memory_order_relaxed);
+    masterGain.store (M::masterGainFactor (liveValue (MasterGain)), std::memory_order_relaxed);
     for (int v = 0; v < 4; ++v)
-        voiceGain[v].store (::powf (1.2202f, liveValue (mvVoiceIndex (v + 1, mvVoiceParameter::Gain)) * 20.0f - 20.0f),
-                            std::memory_order_relaxed);
-    dryGain.store (::powf (1.2202f, liveValue (DryGain) * 20.0f - 20.0f), std::memory_order_relaxed);
+        voiceGain[v].store (M::gainFactor (voiceValue (v, mvVoiceParameter::Gain)), std::memory_order_relaxed);
+    dryGain.store (M::gainFactor (liveValue (DryGain)), std::memory_order_relaxed);
 
-    const float dryDelay = (float) ((double) liveValue (DryDelay) * 0.1);
+    const float dryDelay = M::dryDelaySeconds (liveValue (DryDelay));
     dryDelayLeft->delaySeconds = dryDelay;
     dryDelayRight->delaySeconds = dryDelay;
 }
