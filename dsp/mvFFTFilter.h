@@ -26,6 +26,29 @@ public:
 
     static constexpr int maxBatch = 8;
 
+    // Up to maxBatch processBlock calls gathered first and run together by run().
+    struct Batch
+    {
+        void add (mvFFTFilter* filter, float* block, const float* mask, float depth, int shift) noexcept
+        {
+            filters[count] = filter;
+            io[count] = block;
+            masks[count] = mask;
+            depths[count] = depth;
+            shifts[count] = shift;
+            ++count;
+        }
+
+        void run() { processBlocks (filters, io, masks, depths, shifts, count); }
+
+        mvFFTFilter* filters[maxBatch];
+        float* io[maxBatch];
+        const float* masks[maxBatch];
+        float depths[maxBatch];
+        int shifts[maxBatch];
+        int count = 0;
+    };
+
     int fftSize;
     int hopSize;
     int padSize;

@@ -27,6 +27,11 @@ mvWumbler::~mvWumbler()
     delete[] mask;
 }
 
+void mvWumbler::queueBlock (mvFFTFilter::Batch& batch, int side, float* block) const noexcept
+{
+    batch.add (side == 0 ? filterLeft : filterRight, block, mask, depth, binShift);
+}
+
 void mvWumbler::buildMask (float p)
 {
     // Two ripples over bin frequency, p and 49 - p periods per 22000 Hz, all

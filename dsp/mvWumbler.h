@@ -7,8 +7,8 @@
 
 // Spectral comb stage of one voice: a left and a right block filter sharing one
 // comb mask, depth and bin shift. It has no processing call of its own: the
-// owner runs filterLeft / filterRight on its blocks with mask, depth and
-// binShift, and reads bypassed. process() is the base pass-through.
+// owner queues its blocks with queueBlock, runs the batch, and reads bypassed.
+// process() is the base pass-through.
 class mvWumbler : public mvEffect
 {
 public:
@@ -20,6 +20,10 @@ public:
     // Rebuilds the mask for comb parameter p (4 to 44 from the Shape control),
     // using the sample rate current now.
     void buildMask (float p);
+
+    // Adds filterLeft (side 0) or filterRight (side 1) on block to batch, with
+    // this stage's mask, depth and binShift; the batch's owner runs it.
+    void queueBlock (mvFFTFilter::Batch& batch, int side, float* block) const noexcept;
 
     mvFFTFilter* filterLeft;
     mvFFTFilter* filterRight;

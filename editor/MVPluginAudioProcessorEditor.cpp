@@ -536,7 +536,7 @@ std::array<juce::Component*, 28> MVPluginAudioProcessorEditor::Channel::pageMemb
 //============================================================================== parameter to widgets
 void MVPluginAudioProcessorEditor::writeFrequencyText (mvGUISliderText& box)
 {
-    const auto note = static_cast<float> (127.0 * box.barValue);
+    const auto note = static_cast<float> (mvParameterMaps::shelfNoteSpan * box.barValue);
     const int hz = mvTruncToInt (static_cast<double> (noteToHz (note)));
     box.valueLabel.setText (juce::String (hz) + " Hz", juce::dontSendNotification);
 }

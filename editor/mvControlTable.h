@@ -2,9 +2,11 @@
 
 // The one table binding each of the 128 parameters to its editor control:
 // kind, component name, range, suffix, the linear map between the parameter
-// and the shown value, and the overview display it feeds. The editor's
+// and the shown value (taken from the processor's maps wherever the processor
+// scales by the same numbers), and the overview display it feeds. The editor's
 // set-up, its refresh tick and its slider callback all read it.
 
+#include "mvParameterMaps.h"
 #include "mvParameters.h"
 
 enum class mvControlKind { button, valueBox, frequencyBox };
@@ -41,6 +43,7 @@ namespace mvControlTable
 {
     using K = mvControlKind;
     using F = mvDisplayFeed;
+    namespace M = mvParameterMaps;
 
     constexpr mvControlRow switchRow { K::button, nullptr, 0.0, 1.0, 1.0, nullptr, 1.0, 0.0, F::none };
 
@@ -48,43 +51,43 @@ namespace mvControlTable
     constexpr mvControlRow globalRows[mvFirstVoiceIndex] =
     {
         switchRow,
-        { K::valueBox, "Dry Gain",      -20.0,   0.0, 0.1, " db",  20.0,  -20.0, F::dryGainBar },
+        { K::valueBox, "Dry Gain",      -20.0,   0.0, 0.1, " db",  M::gain.scale, M::gain.offset, F::dryGainBar },
         { K::valueBox, "Dry - Wet Mix",   0.0, 100.0, 0.1, " %",  100.0,    0.0, F::dryMixBar },
         { K::valueBox, "Dry Balance",  -100.0, 100.0, 0.1, " %",  200.0, -100.0, F::dryBalanceKnob },
         { K::valueBox, "Dry Delay",       0.0, 100.0, 0.1, " ms", 100.0,    0.0, F::dryDelayArrow },
-        { K::valueBox, "Master Gain",   -20.0,  20.0, 0.1, " db",  40.0,  -20.0, F::masterGainBar },
+        { K::valueBox, "Master Gain",   -20.0,  20.0, 0.1, " db",  M::masterGain.scale, M::masterGain.offset, F::masterGainBar },
     };
 
     // One voice's block, in mvVoiceParameter order.
     constexpr mvControlRow voiceRows[mvVoiceBlockSize] =
     {
         switchRow,                                                                                          // OnOff
-        { K::valueBox, "Gain",                -20.0,   0.0, 0.1,  " db",   20.0,  -20.0, F::gainBar },
+        { K::valueBox, "Gain",                -20.0,   0.0, 0.1,  " db",   M::gain.scale, M::gain.offset, F::gainBar },
         { K::valueBox, "Delay",                 1.0, 101.0, 0.1,  " ms", 1000.0,    0.0, F::delayArrow },
         { K::valueBox, "Ch1 Balance",        -100.0, 100.0, 0.01, " %",   200.0, -100.0, F::balanceKnob },
         switchRow,                                                                                          // QXVOnOff
         { K::valueBox, "Depth",                 0.0, 100.0, 0.1,  " %",   100.0,    0.0, F::qxvSize },
         { K::valueBox, "Shape",                 0.0, 100.0, 1.0,  nullptr, 100.0,   0.0, F::qxvAmount },
-        { K::valueBox, "ShapeFreqShift",        0.0, 100.0, 1.0,  nullptr, 100.0,   0.0, F::qxvOpacity },
+        { K::valueBox, "ShapeFreqShift",        0.0, 100.0, 1.0,  nullptr, M::shapeFreqShift.scale, M::shapeFreqShift.offset, F::qxvOpacity },
         { K::valueBox, "Ch1 Mod Amount",        0.0, 100.0, 0.1,  " %",   100.0,    0.0, F::modAmplitude },
-        { K::valueBox, "Ch1 Mod Freq",          0.0,   8.0, 0.01, " Hz",    8.0,    0.0, F::modSegments },
+        { K::valueBox, "Ch1 Mod Freq",          0.0,   8.0, 0.01, " Hz",    M::modFreq.scale, M::modFreq.offset, F::modSegments },
         switchRow,                                                                                          // ModEnable
         switchRow,                                                                                          // PhaseVarEnable
-        { K::valueBox, "Ch1 PhaseVar Rate",     0.5,   3.0, 0.01, " Hz",    2.5,    0.5, F::phaseWaveSegments },
+        { K::valueBox, "Ch1 PhaseVar Rate",     0.5,   3.0, 0.01, " Hz",    M::variationRate.scale, M::variationRate.offset, F::phaseWaveSegments },
         { K::valueBox, "Ch1 PhaseVar Amount",   0.0, 100.0, 0.01, " %",   100.0,    0.0, F::phaseCurve },
         switchRow,                                                                                          // AmpVarEnable
-        { K::valueBox, "Ch1 AmpVar Rate",       0.5,   3.0, 0.01, " Hz",    2.5,    0.5, F::ampWaveSegments },
+        { K::valueBox, "Ch1 AmpVar Rate",       0.5,   3.0, 0.01, " Hz",    M::variationRate.scale, M::variationRate.offset, F::ampWaveSegments },
         { K::valueBox, "Ch1 AmpVar Amount",     0.0, 100.0, 0.01, " %",   100.0,    0.0, F::ampWaveFactor },
         switchRow,                                                                                          // EQEnable
         { K::frequencyBox, nullptr,             0.0,   1.0, 0.0005, " Hz",  1.0,    0.0, F::eqHighFrequency },
-        { K::valueBox, "Ch1 EQ HB",           -12.0,  12.0, 0.1,  " db",   24.0,  -12.0, F::eqHighGain },
+        { K::valueBox, "Ch1 EQ HB",           -12.0,  12.0, 0.1,  " db",   M::shelfGain.scale, M::shelfGain.offset, F::eqHighGain },
         { K::frequencyBox, nullptr,             0.0,   1.0, 0.0005, " Hz",  1.0,    0.0, F::eqLowFrequency },
-        { K::valueBox, "Ch1 EQ LB",           -12.0,  12.0, 0.1,  " db",   24.0,  -12.0, F::eqLowGain },
+        { K::valueBox, "Ch1 EQ LB",           -12.0,  12.0, 0.1,  " db",   M::shelfGain.scale, M::shelfGain.offset, F::eqLowGain },
         switchRow,                                                                                          // PitchEnable
-        { K::valueBox, "Ch1 Pitch Shift",     -12.0,   0.0, 0.01, " sem",  12.0,  -12.0, F::pitch },
-        { K::valueBox, "Ch1 Fine Pitch",       -1.0,   1.0, 0.01, " sem",   2.0,   -1.0, F::finePitch },
+        { K::valueBox, "Ch1 Pitch Shift",     -12.0,   0.0, 0.01, " sem",  M::pitchShift.scale, M::pitchShift.offset, F::pitch },
+        { K::valueBox, "Ch1 Fine Pitch",       -1.0,   1.0, 0.01, " sem",   M::finePitch.scale, M::finePitch.offset, F::finePitch },
         switchRow,                                                                                          // PitchVarEnable
-        { K::valueBox, "Ch1 PitchVarRate",      0.2,   3.0, 0.01, " Hz",    2.8,    0.2, F::pitchVarSegments },
+        { K::valueBox, "Ch1 PitchVarRate",      0.2,   3.0, 0.01, " Hz",    M::pitchVarRate.scale, M::pitchVarRate.offset, F::pitchVarSegments },
         { K::valueBox, "Ch1 PitchVarAmp",       0.0, 100.0, 0.01, " %",   100.0,    0.0, F::pitchVarAmplitude },
     };
 

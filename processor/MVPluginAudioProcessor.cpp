@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <math.h>
 
 #include "MVPluginAudioProcessorEditor.h"
 #include "mvDelay.h"
 #include "mvFFTFilter.h"
 #include "mvHelpers.h"
 #include "mvInstallPaths.h"
+#include "mvParameterMaps.h"
 #include "mvWumbler.h"
 #include "mvWumblerTD.h"
 
@@ -160,85 +160,23 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
             inLevelLeft = 0.0f;
         }
 
-        auto voiceBuffer = [this] (int voice, int which) { return blockBuffers[(size_t) (4 * voice + which)]; };
-        auto voiceValue = [this] (int voice, mvVoiceParameter p) { return liveValue (mvVoiceIndex (voice + 1, p)); };
-
-        if (blockPos < blockSize)
+        if (blockPos >= blockSize)
+            completeBlock();
+        for (int v = 0; v < 4; ++v)
         {
-            for (int v = 0; v < 4; ++v)
-            {
-                voiceBuffer (v, inLeft)[blockPos] = L;
-                voiceBuffer (v, inRight)[blockPos] = R;
-            }
-        }
-        else
-        {
-            std::copy (voiceBuffer (0, inLeft), voiceBuffer (0, inLeft) + blockSize, blockBuffers[dryLeftBuffer]);
-            std::copy (voiceBuffer (0, inRight), voiceBuffer (0, inRight) + blockSize, blockBuffers[dryRightBuffer]);
-
-            // All running filters of the block in one batch; without stereo
-            // the right buffers take the filtered left ones afterwards.
-            bool runs[4];
-            for (int v = 0; v < 4; ++v)
-                runs[v] = voiceValue (v, mvVoiceParameter::OnOff) == 1.0f
-                       && voiceValue (v, mvVoiceParameter::QXVOnOff) == 1.0f
-                       && ! spectralStages[(size_t) v]->bypassed;
-            const bool stereo = liveValue (StereoButton) != 0.0f;
-            mvFFTFilter* filters[8];
-            float* io[8];
-            const float* masks[8];
-            float depths[8];
-            int shifts[8];
-            int count = 0;
-            for (int side = 0; side < (stereo ? 2 : 1); ++side)
-            {
-                for (int v = 0; v < 4; ++v)
-                {
-                    if (! runs[v])
-                        continue;
-                    auto* stage = spectralStages[(size_t) v];
-                    filters[count] = side == 0 ? stage->filterLeft : stage->filterRight;
-                    io[count] = voiceBuffer (v, side == 0 ? inLeft : inRight);
-                    masks[count] = stage->mask;
-                    depths[count] = stage->depth;
-                    shifts[count] = stage->binShift;
-                    ++count;
-                }
-            }
-            mvFFTFilter::processBlocks (filters, io, masks, depths, shifts, count);
-
-            if (! stereo)
-            {
-                for (int v = 0; v < 4; ++v)
-                    std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, inRight));
-            }
-
-            for (int v = 0; v < 4; ++v)
-            {
-                std::copy (voiceBuffer (v, inLeft), voiceBuffer (v, inLeft) + blockSize, voiceBuffer (v, outLeft));
-                std::copy (voiceBuffer (v, inRight), voiceBuffer (v, inRight) + blockSize, voiceBuffer (v, outRight));
-            }
-
-            blockPos = 0;
-            for (int v = 0; v < 4; ++v)
-            {
-                voiceBuffer (v, inLeft)[0] = L;
-                voiceBuffer (v, inRight)[0] = R;
-            }
+            voiceBlock (v, inLeft)[blockPos] = L;
+            voiceBlock (v, inRight)[blockPos] = R;
         }
 
         float f[4][2];
         for (int v = 0; v < 4; ++v)
         {
-            f[v][0] = voiceBuffer (v, outLeft)[blockPos];
-            f[v][1] = voiceBuffer (v, outRight)[blockPos];
+            f[v][0] = voiceBlock (v, outLeft)[blockPos];
+            f[v][1] = voiceBlock (v, outRight)[blockPos];
         }
 
         for (int v = 0; v < 4; ++v)
-        {
-            const float base = (float) ((double) voiceValue (v, mvVoiceParameter::Delay) + 0.001);
-            voiceBank->runVoice (v, f[v], base);
-        }
+            voiceBank->runVoice (v, f[v], mvParameterMaps::voiceDelaySeconds (voiceValue (v, mvVoiceParameter::Delay)));
 
         for (int v = 0; v < 4; ++v)
         {
@@ -251,28 +189,7 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
         for (int side = 0; side < 2; ++side)
             wet[side] = ((f[1][side] + f[0][side]) + f[2][side]) + f[3][side];
 
-        float d[2] = { blockBuffers[dryLeftBuffer][blockPos], blockBuffers[dryRightBuffer][blockPos] };
-
-        const float master = masterGain.load (std::memory_order_relaxed);
-        if (liveValue (DryOnOff) == 1.0f)
-        {
-            d[0] = dryDelayLeft->process (d[0]);
-            d[1] = dryDelayRight->process (d[1]);
-            applyBalance (d, liveValue (DryBalance));
-            const float mix = liveValue (DryMix);
-            const float gain = dryGain.load (std::memory_order_relaxed);
-            for (int side = 0; side < 2; ++side)
-            {
-                const float wetPart = mix * wet[side];
-                out[side] = (float) (((1.0 - (double) mix) * (double) gain * (double) d[side] + (double) wetPart) * (double) master);
-            }
-        }
-        else
-        {
-            out[0] = wet[0] * master;
-            out[1] = wet[1] * master;
-        }
-
+        mixDry (wet, out);
         ++blockPos;
     }
 
@@ -282,20 +199,70 @@ void MVPluginAudioProcessor::processSamplePair (float L, float R, float* out) no
     outputLevel[1].store (out[1], std::memory_order_relaxed);
 }
 
-namespace
+void MVPluginAudioProcessor::completeBlock() noexcept
 {
-    // A value the host may have written outside 0..1 (or as NaN) must not
-    // make the float-to-int conversion undefined.
-    int truncateToInt (double x) noexcept
+    std::copy (voiceBlock (0, inLeft), voiceBlock (0, inLeft) + blockSize, blockBuffers[dryLeftBuffer]);
+    std::copy (voiceBlock (0, inRight), voiceBlock (0, inRight) + blockSize, blockBuffers[dryRightBuffer]);
+
+    // All running filters of the block in one batch; without stereo the right
+    // buffers take the filtered left ones afterwards.
+    bool runs[4];
+    for (int v = 0; v < 4; ++v)
+        runs[v] = voiceValue (v, mvVoiceParameter::OnOff) == 1.0f
+               && voiceValue (v, mvVoiceParameter::QXVOnOff) == 1.0f
+               && ! spectralStages[(size_t) v]->bypassed;
+    const bool stereo = liveValue (StereoButton) != 0.0f;
+    static_assert (2 * mvNumVoices <= mvFFTFilter::maxBatch, "one batch holds every filter of a block");
+    mvFFTFilter::Batch batch;
+    for (int side = 0; side < (stereo ? 2 : 1); ++side)
+        for (int v = 0; v < 4; ++v)
+            if (runs[v])
+                spectralStages[(size_t) v]->queueBlock (batch, side, voiceBlock (v, side == 0 ? inLeft : inRight));
+    batch.run();
+
+    if (! stereo)
     {
-        if (! (x > -2147483648.0 && x < 2147483648.0))
-            return 0;
-        return (int) x;
+        for (int v = 0; v < 4; ++v)
+            std::copy (voiceBlock (v, inLeft), voiceBlock (v, inLeft) + blockSize, voiceBlock (v, inRight));
     }
 
+    for (int v = 0; v < 4; ++v)
+    {
+        std::copy (voiceBlock (v, inLeft), voiceBlock (v, inLeft) + blockSize, voiceBlock (v, outLeft));
+        std::copy (voiceBlock (v, inRight), voiceBlock (v, inRight) + blockSize, voiceBlock (v, outRight));
+    }
+
+    blockPos = 0;
+}
+
+void MVPluginAudioProcessor::mixDry (const float* wet, float* out) noexcept
+{
+    const float master = masterGain.load (std::memory_order_relaxed);
+    if (liveValue (DryOnOff) != 1.0f)
+    {
+        out[0] = wet[0] * master;
+        out[1] = wet[1] * master;
+        return;
+    }
+
+    float d[2] = { blockBuffers[dryLeftBuffer][blockPos], blockBuffers[dryRightBuffer][blockPos] };
+    d[0] = dryDelayLeft->process (d[0]);
+    d[1] = dryDelayRight->process (d[1]);
+    applyBalance (d, liveValue (DryBalance));
+    const float mix = liveValue (DryMix);
+    const float gain = dryGain.load (std::memory_order_relaxed);
+    for (int side = 0; side < 2; ++side)
+    {
+        const float wetPart = mix * wet[side];
+        out[side] = (float) (((1.0 - (double) mix) * (double) gain * (double) d[side] + (double) wetPart) * (double) master);
+    }
+}
+
+namespace
+{
     float holdForRate (float p) noexcept
     {
-        return currentSampleRate() / (float) ((double) p * 2.5 + 0.5);
+        return currentSampleRate() / mvParameterMaps::variationRateHz (p);
     }
 }
 
@@ -324,21 +291,22 @@ void MVPluginAudioProcessor::applyParameters() noexcept
         stage->bypassed = false;
     voiceBank->bypassed = false;
 
+    namespace M = mvParameterMaps;
     for (int v = 0; v < 4; ++v)
     {
-        auto value = [this, v] (mvVoiceParameter p) { return liveValue (mvVoiceIndex (v + 1, p)); };
+        auto value = [this, v] (mvVoiceParameter p) { return voiceValue (v, p); };
         auto* stage = spectralStages[(size_t) v];
         mvWumblerChannel* channels[2] = { voiceBank->leftChannel (v), voiceBank->rightChannel (v) };
 
         voiceBank->voiceBalance[v] = value (mvVoiceParameter::Balance);
         voiceBank->voiceOn[v] = value (mvVoiceParameter::OnOff);
-        stage->buildMask (value (mvVoiceParameter::Shape) * 40.0f + 4.0f);
+        stage->buildMask (M::maskShape (value (mvVoiceParameter::Shape)));
         stage->depth = value (mvVoiceParameter::Depth);
-        stage->binShift = truncateToInt ((double) value (mvVoiceParameter::ShapeFreqShift) * 100.0);
+        stage->binShift = M::shiftBins (value (mvVoiceParameter::ShapeFreqShift));
 
-        const float modAmount = value (mvVoiceParameter::ModAmount) * 0.001f * 0.9f;
+        const float modAmount = M::lfoDepthSeconds (value (mvVoiceParameter::ModAmount));
         for (auto* c : channels) c->lfoDepth = modAmount;
-        const float modFreq = value (mvVoiceParameter::ModFreq) * 8.0f;
+        const float modFreq = M::lfoFrequencyHz (value (mvVoiceParameter::ModFreq));
         for (auto* c : channels) c->lfo->frequency = modFreq;
         const bool modOn = value (mvVoiceParameter::ModEnable) == 1.0f;
         for (auto* c : channels) c->lfoOn = modOn;
@@ -357,18 +325,18 @@ void MVPluginAudioProcessor::applyParameters() noexcept
         const bool ampOn = value (mvVoiceParameter::AmpVarEnable) == 1.0f;
         for (auto* c : channels) c->ampVarOn = ampOn;
 
-        const float highHz = noteToHz (value (mvVoiceParameter::HF) * 127.0f);
+        const float highHz = M::shelfFrequencyHz (value (mvVoiceParameter::HF));
         for (auto* c : channels) c->shelf->highShelf->setFrequency (highHz);
-        const float highDb = value (mvVoiceParameter::HB) * 24.0f - 12.0f;
+        const float highDb = M::shelfGainDb (value (mvVoiceParameter::HB));
         for (auto* c : channels) c->shelf->highShelf->setGain (highDb);
-        const float lowHz = noteToHz (value (mvVoiceParameter::LF) * 127.0f);
+        const float lowHz = M::shelfFrequencyHz (value (mvVoiceParameter::LF));
         for (auto* c : channels) c->shelf->lowShelf->setFrequency (lowHz);
-        const float lowDb = value (mvVoiceParameter::LB) * 24.0f - 12.0f;
+        const float lowDb = M::shelfGainDb (value (mvVoiceParameter::LB));
         for (auto* c : channels) c->shelf->lowShelf->setGain (lowDb);
         const bool eqOn = value (mvVoiceParameter::EQEnable) == 1.0f;
         for (auto* c : channels) c->eqOn = eqOn;
 
-        const float pitch = value (mvVoiceParameter::PitchShift) * 12.0f - 12.0f;
+        const float pitch = M::pitchSemitones (value (mvVoiceParameter::PitchShift));
         switch (v)
         {
             case 0: voiceBank->setVoicePitch1 (pitch); break;
@@ -376,26 +344,25 @@ void MVPluginAudioProcessor::applyParameters() noexcept
             case 2: voiceBank->setVoicePitch3 (pitch); break;
             default: voiceBank->setVoicePitch4 (pitch); break;
         }
-        const float fine = value (mvVoiceParameter::FinePitch) * 2.0f - 1.0f;
+        const float fine = M::finePitchSemitones (value (mvVoiceParameter::FinePitch));
         for (auto* c : channels) c->pitchShift->finePitch = fine;
         const bool pitchOn = value (mvVoiceParameter::PitchEnable) == 1.0f;
         for (auto* c : channels) c->pitchOn = pitchOn;
 
-        const float pitchHold = ::currentSampleRate() / (value (mvVoiceParameter::PitchVarRate) * 2.8f + 0.2f);
+        const float pitchHold = ::currentSampleRate() / M::pitchVarRateHz (value (mvVoiceParameter::PitchVarRate));
         for (auto* c : channels) c->pitchShift->randomSource->holdSamples = pitchHold;
-        const float pitchAmount = (float) ((double) value (mvVoiceParameter::PitchVarAmp) * 2.0);
+        const float pitchAmount = M::pitchVarAmountSemitones (value (mvVoiceParameter::PitchVarAmp));
         for (auto* c : channels) c->pitchShift->randomAmount = pitchAmount;
         const bool pitchVarOn = value (mvVoiceParameter::PitchVarEnable) == 1.0f;
         for (auto* c : channels) c->pitchShift->randomOn = pitchVarOn;
     }
 
-    masterGain.store (::powf (1.2202f, liveValue (MasterGain) * 40.0f - 20.0f), std::memory_order_relaxed);
+    masterGain.store (M::masterGainFactor (liveValue (MasterGain)), std::memory_order_relaxed);
     for (int v = 0; v < 4; ++v)
-        voiceGain[v].store (::powf (1.2202f, liveValue (mvVoiceIndex (v + 1, mvVoiceParameter::Gain)) * 20.0f - 20.0f),
-                            std::memory_order_relaxed);
-    dryGain.store (::powf (1.2202f, liveValue (DryGain) * 20.0f - 20.0f), std::memory_order_relaxed);
+        voiceGain[v].store (M::gainFactor (voiceValue (v, mvVoiceParameter::Gain)), std::memory_order_relaxed);
+    dryGain.store (M::gainFactor (liveValue (DryGain)), std::memory_order_relaxed);
 
-    const float dryDelay = (float) ((double) liveValue (DryDelay) * 0.1);
+    const float dryDelay = M::dryDelaySeconds (liveValue (DryDelay));
     dryDelayLeft->delaySeconds = dryDelay;
     dryDelayRight->delaySeconds = dryDelay;
 }

@@ -115,6 +115,17 @@ public:
 
 private:
     float liveValue (int index) const noexcept { return liveValues[(size_t) index].load (std::memory_order_relaxed); }
+    float voiceValue (int voice, mvVoiceParameter p) const noexcept { return liveValue (mvVoiceIndex (voice + 1, p)); }
+    float* voiceBlock (int voice, int which) const noexcept { return blockBuffers[(size_t) (4 * voice + which)]; }
+
+    // The block boundary of the road: the dry copy, the spectral batch and the
+    // hand-over of every voice's input block to its output block; blockPos
+    // restarts at 0.
+    void completeBlock() noexcept;
+
+    // The output pair from the wet sum: with the dry path on, delayed, balanced
+    // and mixed in; then the master gain.
+    void mixDry (const float* wet, float* out) noexcept;
     void replaceCatalogue (std::unique_ptr<juce::XmlElement> newCatalogue);
 
     std::array<std::atomic<float>, mvNumParameters> liveValues;

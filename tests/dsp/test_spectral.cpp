@@ -363,6 +363,55 @@ TEST (FFTFilter, BatchGivesEachFilterTheBitsOfItsOwnCall)
     }
 }
 
+TEST (WumblerStage, QueuedBlocksRunEachSidesFilterWithTheStagesSettings)
+{
+    // Two stages queued on both sides in one batch against twins whose
+    // filters are called one by one with the same settings. The left filters
+    // start with a block of history, so a swapped side shows.
+    TestNoise noise (31u);
+    mvWumbler queued[2] = { { fftSize, hopSize }, { fftSize, hopSize } };
+    mvWumbler direct[2] = { { fftSize, hopSize }, { fftSize, hopSize } };
+    for (int k = 0; k < 2; ++k)
+        for (auto* stage : { &queued[k], &direct[k] })
+        {
+            stage->buildMask (9.0f + 20.0f * (float) k);
+            stage->depth = 0.4f + 0.3f * (float) k;
+            stage->binShift = 5 + 40 * k;
+        }
+    for (int k = 0; k < 2; ++k)
+    {
+        const std::vector<float> history = noise.block (hopSize);
+        for (auto* stage : { &queued[k], &direct[k] })
+        {
+            std::vector<float> block = history;
+            stage->filterLeft->processBlock (block.data(), stage->mask, stage->depth, stage->binShift);
+        }
+    }
+    std::vector<float> a[2][2], b[2][2];
+    for (auto& stage : a)
+        for (auto& side : stage)
+            side = noise.block (3 * hopSize);
+    std::copy (&a[0][0], &a[0][0] + 4, &b[0][0]);
+
+    for (int start = 0; start < 3 * hopSize; start += hopSize)
+    {
+        mvFFTFilter::Batch batch;
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k < 2; ++k)
+            {
+                queued[k].queueBlock (batch, side, a[k][side].data() + start);
+                mvWumbler& d = direct[k];
+                (side == 0 ? d.filterLeft : d.filterRight)->processBlock (b[k][side].data() + start, d.mask, d.depth, d.binShift);
+            }
+        ASSERT_EQ (batch.count, 4);
+        batch.run();
+    }
+    for (int k = 0; k < 2; ++k)
+        for (int side = 0; side < 2; ++side)
+            ASSERT_EQ (std::memcmp (a[k][side].data(), b[k][side].data(), sizeof (float) * a[k][side].size()), 0)
+                << "stage " << k << " side " << side;
+}
+
 //---------------------------------------------------- the comb on the spectrum
 
 // Power gain per bin of the filter on noise, from Hann-windowed frames of the
