@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "MVPluginAudioProcessor.h"
-#include "mvStateFormat.h"
+#include "mvStateValueText.h"
 #include "stateTestSupport.h"
 
 using namespace mvStateTest;
