@@ -112,14 +112,6 @@ void MVPluginAudioProcessor::setCurrentProgramStateInformation (const void* data
 
     // The browser may have sorted the catalogue: the entry is found by its number.
     if (dataList != nullptr)
-    {
-        for (auto* entry : dataList->getChildWithTagNameIterator (mvCatalogueEntryTag))
-        {
-            if (entry->getStringAttribute (mvCatalogueAttribute::number).getIntValue() == program)
-            {
-                mvSetCatalogueTexts (*entry, slot);
-                break;
-            }
-        }
-    }
+        if (auto* entry = mvFindCatalogueEntry (*dataList, program))
+            mvSetCatalogueTexts (*entry, slot);
 }

@@ -1,5 +1,7 @@
 #include "mvCatalogue.h"
 
+#include <climits>
+
 const char* const mvCatalogueTag = "DATALIST";
 const char* const mvCatalogueEntryTag = "DATA";
 
@@ -20,6 +22,33 @@ std::unique_ptr<juce::XmlElement> mvMakeCatalogue (const std::vector<mvProgram>&
     }
 
     return catalogue;
+}
+
+int mvReadCatalogueNumber (const juce::String& text)
+{
+    // Locale-independent, unlike the framework's reading, which skips whatever
+    // the C library calls a space and has no '+'; the sum saturates one past
+    // INT_MAX, so that the negation stays in range.
+    auto p = text.getCharPointer();
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = (p.getAndAdvance() == '-');
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = juce::jmin ((long long) INT_MAX + 1, value * 10 + (*p - '0'));
+    if (negative)
+        value = -value;
+    return (int) juce::jlimit ((long long) INT_MIN, (long long) INT_MAX, value);
+}
+
+juce::XmlElement* mvFindCatalogueEntry (juce::XmlElement& catalogue, int program)
+{
+    for (auto* entry : catalogue.getChildWithTagNameIterator (mvCatalogueEntryTag))
+        if (mvReadCatalogueNumber (entry->getStringAttribute (mvCatalogueAttribute::number)) == program)
+            return entry;
+    return nullptr;
 }
 
 void mvSetCatalogueTexts (juce::XmlElement& entry, const mvProgram& program)

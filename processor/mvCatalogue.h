@@ -40,5 +40,14 @@ inline constexpr std::array<mvCatalogueText, 4> mvCatalogueTexts { {
 std::unique_ptr<juce::XmlElement> mvMakeCatalogue (const std::vector<mvProgram>& programs);
 juce::String mvCatalogueNumber (int program);
 
+// An entry's "No" read as the C library reads an integer: leading white space
+// (the six ASCII ones), an optional sign, the leading digits; 0 without any
+// digit, and saturated to int's range.
+int mvReadCatalogueNumber (const juce::String& text);
+
+// The first entry, in the catalogue's present order, whose "No" reads as
+// `program`; null when there is none.
+juce::XmlElement* mvFindCatalogueEntry (juce::XmlElement& catalogue, int program);
+
 // Sets the entry's four texts from the program's.
 void mvSetCatalogueTexts (juce::XmlElement& entry, const mvProgram& program);
