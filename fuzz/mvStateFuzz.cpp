@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MVPluginAudioProcessor.h"
+#include "mvStateChunk.h"
 #include "mvStateFormat.h"
 
 namespace

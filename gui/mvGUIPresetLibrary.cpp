@@ -2,10 +2,9 @@
 
 #include "MVPluginAudioProcessor.h"
 #include "mvBinaryData.h"
+#include "mvCatalogue.h"
 #include "mvLayout.h"
 #include "mvPresetRowSorter.h"
-
-#include <climits>
 
 namespace
 {
@@ -15,30 +14,12 @@ namespace
 
     void placeAt (juce::Component& c, mvRect r) { c.setBounds (r.x, r.y, r.w, r.h); }
 
-    // The C library's text-to-integer reading (blanks, a sign, the leading
-    // digits, 0 without any), saturating where the C function would overflow.
-    int programNumberOf (const juce::String& text)
-    {
-        auto p = text.getCharPointer();
-        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
-            ++p;
-        bool negative = false;
-        if (*p == '+' || *p == '-')
-            negative = (p.getAndAdvance() == '-');
-        long long value = 0;
-        for (; *p >= '0' && *p <= '9'; ++p)
-            value = juce::jmin ((long long) INT_MAX + 1, value * 10 + (*p - '0'));
-        if (negative)
-            value = -value;
-        return (int) juce::jlimit ((long long) INT_MIN, (long long) INT_MAX, value);
-    }
-
     struct Column { const char* name; int id; int width; };
     constexpr Column columns[] = {
-        { "No",          1,  45 },
-        { "Preset_Name", 2, 135 },
-        { "Category",    3,  95 },
-        { "SubCategory", 4,  95 },
+        { mvCatalogueAttribute::number,      1,  45 },
+        { mvCatalogueAttribute::presetName,  2, 135 },
+        { mvCatalogueAttribute::category,    3,  95 },
+        { mvCatalogueAttribute::subCategory, 4,  95 },
     };
 }
 
@@ -105,7 +86,7 @@ mvGUIPresetLibrary::mvGUIPresetLibrary (MVPluginAudioProcessor* p)
     background = juce::ImageCache::getFromMemory (mvBinaryData::presetLibrary_png, mvBinaryData::presetLibrary_pngSize);
     numRows = 128;
 
-    ownCatalogue = std::make_unique<juce::XmlElement> ("DATALIST");
+    ownCatalogue = std::make_unique<juce::XmlElement> (mvCatalogueTag);
     if (processor != nullptr)
     {
         const CatalogueLock lock (processor);
@@ -184,11 +165,11 @@ void mvGUIPresetLibrary::paintRowBackground (juce::Graphics& g, int rowNumber, i
         const auto* entry = entryForRow (rowNumber);
         if (entry == nullptr)
             return;
-        selectedPresetName  = mvPresetRowSorter::attributeOf (*entry, "Preset_Name");
-        selectedCategory    = mvPresetRowSorter::attributeOf (*entry, "Category");
-        selectedSubCategory = mvPresetRowSorter::attributeOf (*entry, "SubCategory");
-        selectedDescription = mvPresetRowSorter::attributeOf (*entry, "Description");
-        number              = mvPresetRowSorter::attributeOf (*entry, "No");
+        selectedPresetName  = mvPresetRowSorter::attributeOf (*entry, mvCatalogueAttribute::presetName);
+        selectedCategory    = mvPresetRowSorter::attributeOf (*entry, mvCatalogueAttribute::category);
+        selectedSubCategory = mvPresetRowSorter::attributeOf (*entry, mvCatalogueAttribute::subCategory);
+        selectedDescription = mvPresetRowSorter::attributeOf (*entry, mvCatalogueAttribute::description);
+        number              = mvPresetRowSorter::attributeOf (*entry, mvCatalogueAttribute::number);
     }
 
     descriptionEditor->setText (selectedDescription, false);
@@ -197,7 +178,7 @@ void mvGUIPresetLibrary::paintRowBackground (juce::Graphics& g, int rowNumber, i
     // copies 128 values and needs none.
     if (processor != nullptr)
     {
-        processor->setCurrentProgram (programNumberOf (number));
+        processor->setCurrentProgram (mvReadCatalogueNumber (number));
         processor->setPresetInfo (selectedPresetName, selectedCategory, selectedSubCategory, selectedDescription);
     }
 }

@@ -1,5 +1,7 @@
 #include "mvPresetRowSorter.h"
 
+#include "mvCatalogue.h"
+
 namespace
 {
     bool isAsciiLetterOrDigit (unsigned char c) noexcept
@@ -44,7 +46,7 @@ int mvPresetRowSorter::compareElements (const juce::XmlElement* first, const juc
 {
     int c = compareLexicographically (attributeOf (*first, attributeName), attributeOf (*second, attributeName));
     if (c == 0)
-        c = compareLexicographically (attributeOf (*first, "No"), attributeOf (*second, "No"));
+        c = compareLexicographically (attributeOf (*first, mvCatalogueAttribute::number), attributeOf (*second, mvCatalogueAttribute::number));
     return direction * c;
 }
 

@@ -6,44 +6,17 @@
 // to copy a snapshot out or to put a finished result in.
 #include "MVPluginAudioProcessor.h"
 
+#include "mvCatalogue.h"
+#include "mvStateChunk.h"
 #include "mvStateFormat.h"
-
-namespace
-{
-    mvProgramState snapshotOf (const mvProgram& slot)
-    {
-        mvProgramState s;
-        for (int k = 0; k < mvNumParameters; ++k)
-            s.values[(size_t) k] = slot.getValue (k);
-        s.programName = slot.ProgramName;
-        s.libPath = slot.LibPath;
-        s.presetName = slot.PresetName;
-        s.category = slot.Category;
-        s.subCategory = slot.SubCategory;
-        s.description = slot.Description;
-        return s;
-    }
-
-    void putInto (mvProgram& slot, const mvProgramState& s)
-    {
-        for (int k = 0; k < mvNumParameters; ++k)
-            slot.setValue (k, s.values[(size_t) k]);
-        slot.ProgramName = s.programName;
-        slot.LibPath = s.libPath;
-        slot.PresetName = s.presetName;
-        slot.Category = s.category;
-        slot.SubCategory = s.subCategory;
-        slot.Description = s.description;
-    }
-}
 
 void MVPluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    std::vector<mvProgramState> bank ((size_t) getNumPrograms());
+    std::vector<mvProgram> bank ((size_t) getNumPrograms());
     {
         const juce::ScopedLock sl (textLock);
         for (size_t n = 0; n < bank.size(); ++n)
-            bank[n] = snapshotOf (*programs[n]);
+            bank[n] = *programs[n];
     }
 
     mvWriteBankChunk (bank, destData);
@@ -52,18 +25,18 @@ void MVPluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 void MVPluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     // Whatever the bank lacks takes the live value and the current metadata.
-    mvProgramState defaults;
+    mvProgram defaults;
     for (int k = 0; k < mvNumParameters; ++k)
-        defaults.values[(size_t) k] = liveValue (k);
+        defaults.setValue (k, liveValue (k));
     {
         const juce::ScopedLock sl (textLock);
-        defaults.presetName = currentPresetName;
-        defaults.category = currentPresetCategory;
-        defaults.subCategory = currentPresetSubCategory;
-        defaults.description = currentPresetDescription;
+        defaults.PresetName = currentPresetName;
+        defaults.Category = currentPresetCategory;
+        defaults.SubCategory = currentPresetSubCategory;
+        defaults.Description = currentPresetDescription;
     }
 
-    std::vector<mvProgramState> bank;
+    std::vector<mvProgram> bank;
     bool isBank = false;
     if (auto xml = mvReadStateChunk (data, sizeInBytes))
         isBank = mvReadBankElement (*xml, getNumPrograms(), defaults, bank);
@@ -75,7 +48,7 @@ void MVPluginAudioProcessor::setStateInformation (const void* data, int sizeInBy
         const juce::ScopedLock sl (textLock);
         if (isBank)
             for (size_t n = 0; n < bank.size(); ++n)
-                putInto (*programs[n], bank[n]);
+                *programs[n] = bank[n];
         replaceCatalogue (std::move (catalogue));
     }
 
@@ -88,10 +61,10 @@ void MVPluginAudioProcessor::setStateInformation (const void* data, int sizeInBy
 
 void MVPluginAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)
 {
-    mvProgramState current;
+    mvProgram current;
     {
         const juce::ScopedLock sl (textLock);
-        current = snapshotOf (*programs[(size_t) getCurrentProgram()]);
+        current = *programs[(size_t) getCurrentProgram()];
     }
 
     mvWritePresetChunk (current, destData);
@@ -103,18 +76,18 @@ void MVPluginAudioProcessor::setCurrentProgramStateInformation (const void* data
     if (xml == nullptr)
         return;
 
-    mvProgramState defaults;
+    mvProgram defaults;
     for (int k = 0; k < mvNumParameters; ++k)
-        defaults.values[(size_t) k] = liveValue (k);
+        defaults.setValue (k, liveValue (k));
     {
         const juce::ScopedLock sl (textLock);
-        defaults.presetName = currentPresetName;
-        defaults.category = currentPresetCategory;
-        defaults.subCategory = currentPresetSubCategory;
-        defaults.description = currentPresetDescription;
+        defaults.PresetName = currentPresetName;
+        defaults.Category = currentPresetCategory;
+        defaults.SubCategory = currentPresetSubCategory;
+        defaults.Description = currentPresetDescription;
     }
 
-    mvProgramState preset;
+    mvProgram preset;
     if (! mvReadPresetElement (*xml, defaults, preset))
         return;
     xml.reset();
@@ -127,29 +100,18 @@ void MVPluginAudioProcessor::setCurrentProgramStateInformation (const void* data
     // notification of the host.
     for (int k = 0; k < mvNumParameters; ++k)
     {
-        slot.setValue (k, preset.values[(size_t) k]);
-        liveValues[(size_t) k].store (preset.values[(size_t) k], std::memory_order_relaxed);
+        slot.setValue (k, preset.getValue (k));
+        liveValues[(size_t) k].store (preset.getValue (k), std::memory_order_relaxed);
     }
 
-    slot.ProgramName = preset.programName;
-    slot.PresetName = currentPresetName = preset.presetName;
-    slot.Category = currentPresetCategory = preset.category;
-    slot.SubCategory = currentPresetSubCategory = preset.subCategory;
-    slot.Description = currentPresetDescription = preset.description;
+    slot.ProgramName = preset.ProgramName;
+    slot.PresetName = currentPresetName = preset.PresetName;
+    slot.Category = currentPresetCategory = preset.Category;
+    slot.SubCategory = currentPresetSubCategory = preset.SubCategory;
+    slot.Description = currentPresetDescription = preset.Description;
 
     // The browser may have sorted the catalogue: the entry is found by its number.
     if (dataList != nullptr)
-    {
-        for (auto* entry : dataList->getChildWithTagNameIterator (mvCatalogueEntryTag))
-        {
-            if (entry->getStringAttribute ("No").getIntValue() == program)
-            {
-                entry->setAttribute ("Preset_Name", currentPresetName);
-                entry->setAttribute ("Category", currentPresetCategory);
-                entry->setAttribute ("SubCategory", currentPresetSubCategory);
-                entry->setAttribute ("Description", currentPresetDescription);
-                break;
-            }
-        }
-    }
+        if (auto* entry = mvFindCatalogueEntry (*dataList, program))
+            mvSetCatalogueTexts (*entry, slot);
 }

@@ -4,6 +4,7 @@
 // of the bank and preset formats. Every user reads this one table.
 
 constexpr int mvNumParameters = 128;
+constexpr int mvNumPrograms = 128;     // program slots, each with one value per parameter
 constexpr int mvNumVoices = 4;
 constexpr int mvVoiceBlockSize = 28;
 constexpr int mvFirstVoiceIndex = 6;

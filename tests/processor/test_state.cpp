@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "MVPluginAudioProcessor.h"
-#include "mvStateFormat.h"
+#include "mvStateValueText.h"
 #include "stateTestSupport.h"
 
 using namespace mvStateTest;
@@ -650,6 +650,26 @@ TEST (PresetRead, UpdatesTheCurrentProgramsEntryWhereverASortPutIt)
         }
     }
     EXPECT_EQ (juce::String ("009"), catalogue->getChildElement (118)->getStringAttribute ("No"));
+}
+
+TEST (PresetRead, EntryNumbersAreReadAsTheBrowserReadsThem)
+{
+    // An entry whose number would wrap round to 5 comes first; the one that
+    // reads as 5 is written with a sign.
+    auto p = makeProcessor();
+    readBank (*p, distinctiveBank());
+    {
+        const juce::ScopedLock sl (p->getTextLock());
+        p->dataList->getChildElement (0)->setAttribute ("No", "4294967301");
+        p->dataList->getChildElement (5)->setAttribute ("No", " +5");
+    }
+    p->setCurrentProgram (5);
+
+    readPreset (*p, chunkOf ("<MV-WUMBLER_PRESET presetName=\"Five\"/>"));
+
+    const juce::ScopedLock sl (p->getTextLock());
+    EXPECT_EQ (juce::String ("Preset 0"), p->dataList->getChildElement (0)->getStringAttribute ("Preset_Name"));
+    EXPECT_EQ (juce::String ("Five"), p->dataList->getChildElement (5)->getStringAttribute ("Preset_Name"));
 }
 
 TEST (PresetRead, EmptyCatalogueStillTakesValuesAndTexts)

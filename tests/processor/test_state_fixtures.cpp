@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MVPluginAudioProcessor.h"
+#include "mvStateChunk.h"
 #include "mvStateFormat.h"
 #include "stateTestSupport.h"
 
