@@ -71,17 +71,8 @@ namespace
         return name;
     }
 
-    // Not-a-number would stick in a framework slider and show as text;
-    // it goes to the bottom of the range like every value below it.
-    double shownValue (const mvControlRow& row, float p)
-    {
-        return std::isnan (p) ? row.minimum : row.shownFromParameter (static_cast<double> (p));
-    }
-
-    int segmentsFor (double p) noexcept
-    {
-        return mvClampToInt (4 + static_cast<std::int64_t> (mvTruncToInt (20.0 * p)));
-    }
+    // What a box shows for a parameter that is no number, before its suffix.
+    const char* const noNumberText = "--";
 
     template <class ButtonClass>
     double readToggle (const juce::Button& b) { return static_cast<const ButtonClass&> (b).toggleValue; }
@@ -309,7 +300,16 @@ void MVPluginAudioProcessorEditor::makeValueBox (std::unique_ptr<juce::Slider>& 
     box.setSliderStyle (juce::Slider::LinearBar);
     if (row.suffix != nullptr)
         box.setTextValueSuffix (row.suffix);
-    box.setValue (shownValue (row, parameter (index)), juce::dontSendNotification);
+    // The framework's own text, unless the parameter is no number.
+    box.textFromValueFunction = [this, index, &box] (double v)
+    {
+        if (controls[(size_t) index].showsNoNumber)
+            return juce::String (noNumberText);
+        const int places = box.getNumDecimalPlacesToDisplay();
+        return places > 0 ? juce::String (v, places) : juce::String (juce::roundToInt (v));
+    };
+    controls[(size_t) index].box = &box;
+    showInBox (index, parameter (index));
 
     // The dry gain box keeps the look-and-feel's colours.
     if (index != DryGain)
@@ -319,8 +319,6 @@ void MVPluginAudioProcessorEditor::makeValueBox (std::unique_ptr<juce::Slider>& 
         box.setColour (juce::Slider::textBoxOutlineColourId, mvWithAlpha (juce::Colour (0xFFCCCCCC), 0.0f));
         box.setColour (juce::Slider::textBoxTextColourId, mvWithAlpha (juce::Colour (0xFF394A4F), 1.0f));
     }
-
-    controls[(size_t) index].box = &box;
 }
 
 void MVPluginAudioProcessorEditor::makeFrequencyBox (std::unique_ptr<mvGUISliderText>& member, int index, mvRect bounds)
@@ -348,7 +346,7 @@ void MVPluginAudioProcessorEditor::makeFrequencyBox (std::unique_ptr<mvGUISlider
     box.setLabelColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xFF000000));
     box.setLabelColour (juce::TextEditor::textColourId, juce::Colour (0xFF000000));
     box.valueLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    writeFrequencyText (box);
+    writeFrequencyText (box, parameter (index));
     box.setSuffix (" Hz");
     box.displayMinimum = 8.0;
     box.displayMaximum = 13000.0;
@@ -534,8 +532,15 @@ std::array<juce::Component*, 28> MVPluginAudioProcessorEditor::Channel::pageMemb
 }
 
 //============================================================================== parameter to widgets
-void MVPluginAudioProcessorEditor::writeFrequencyText (mvGUISliderText& box)
+void MVPluginAudioProcessorEditor::writeFrequencyText (mvGUISliderText& box, float p)
 {
+    // The bar takes its range's minimum for a parameter that is no number,
+    // but the label does not claim 8 Hz for it.
+    if (std::isnan (p))
+    {
+        box.valueLabel.setText (juce::String (noNumberText) + " Hz", juce::dontSendNotification);
+        return;
+    }
     const auto note = static_cast<float> (mvParameterMaps::shelfNoteSpan * box.barValue);
     const int hz = mvTruncToInt (static_cast<double> (noteToHz (note)));
     box.valueLabel.setText (juce::String (hz) + " Hz", juce::dontSendNotification);
@@ -547,22 +552,34 @@ void MVPluginAudioProcessorEditor::showParameter (int index, float value)
     if (c.button != nullptr)
         c.writeSwitch (*c.button, static_cast<double> (value));
     else if (c.box != nullptr)
-        c.box->setValue (shownValue (mvControlTable::rowFor (index), value), juce::dontSendNotification);
+        showInBox (index, value);
     else if (c.frequencyBox != nullptr)
     {
         c.frequencyBox->setValueAndText (static_cast<double> (value));
-        writeFrequencyText (*c.frequencyBox);
+        writeFrequencyText (*c.frequencyBox, value);
     }
 
     feedDisplay (index, static_cast<double> (value), nullptr);
 }
 
+void MVPluginAudioProcessorEditor::showInBox (int index, float p)
+{
+    // The framework clamps a value outside the box's range. Not-a-number it
+    // would keep and try to draw, so the box holds its minimum, an empty bar,
+    // and shows no number until the parameter is one again.
+    auto& c = controls[(size_t) index];
+    const bool wasNoNumber = c.showsNoNumber;
+    c.showsNoNumber = std::isnan (p);
+    const auto& row = mvControlTable::rowFor (index);
+    c.box->setValue (c.showsNoNumber ? row.minimum : row.shownFromParameter (static_cast<double> (p)),
+                     juce::dontSendNotification);
+    if (c.showsNoNumber != wasNoNumber)
+        c.box->updateText();
+}
+
 void MVPluginAudioProcessorEditor::feedDisplay (int index, double value, const double* shown)
 {
-    // The host may store any float; beyond 0..1 a waveform would be asked for
-    // billions of segments, so the displays only ever see the parameter range.
-    value = std::isnan (value) ? 0.0 : juce::jlimit (0.0, 1.0, value);
-
+    // Values outside 0..1 go on as they are: each display limits them itself.
     const auto& row = mvControlTable::rowFor (index);
     const int voice = mvControlTable::voiceOf (index);
     Channel* ch = voice > 0 ? &channels[(size_t) voice - 1] : nullptr;
@@ -598,7 +615,7 @@ void MVPluginAudioProcessorEditor::feedDisplay (int index, double value, const d
             ch->modWaveform->repaint();
             break;
         case mvDisplayFeed::modSegments:
-            ch->modWaveform->segmentCount = segmentsFor (value);
+            ch->modWaveform->segmentCount = mvSegmentsForRate (value);
             ch->modWaveform->repaint();
             break;
         case mvDisplayFeed::phaseWaveSegments: ch->phaseWave->setRate (f); break;
@@ -624,7 +641,7 @@ void MVPluginAudioProcessorEditor::feedDisplay (int index, double value, const d
             ch->pitchArrows->updateArrows();
             break;
         case mvDisplayFeed::pitchVarSegments:
-            ch->pitchVarWaveform->segmentCount = segmentsFor (value);
+            ch->pitchVarWaveform->segmentCount = mvSegmentsForRate (value);
             ch->pitchVarWaveform->repaint();
             break;
         case mvDisplayFeed::pitchVarAmplitude:
@@ -760,6 +777,12 @@ void MVPluginAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 
         if (c.box == slider)
         {
+            // An edit gives the box a number again.
+            if (c.showsNoNumber)
+            {
+                c.showsNoNumber = false;
+                c.box->updateText();
+            }
             const double v = c.box->getValue();
             const double p = row.parameterFromShown (v);
             sendToHost (index, static_cast<float> (p));
@@ -780,7 +803,7 @@ void MVPluginAudioProcessorEditor::frequencyBoxMoved (int index)
     auto& box = *controls[(size_t) index].frequencyBox;
     const double p = box.barValue;
     sendToHost (index, static_cast<float> (p));
-    writeFrequencyText (box);
+    writeFrequencyText (box, static_cast<float> (p));
     feedDisplay (index, p, nullptr);
 }
 

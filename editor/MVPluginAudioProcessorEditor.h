@@ -165,6 +165,7 @@ private:
         juce::Button* button = nullptr;
         double (*readSwitch) (const juce::Button&) = nullptr;
         void (*writeSwitch) (juce::Button&, double) = nullptr;
+        bool showsNoNumber = false;   // value box of a parameter that is not a number
     };
 
     MVPluginAudioProcessor& owner() const noexcept;
@@ -187,7 +188,8 @@ private:
     // Feeds the overview display of a row; `shown` is the box's value when
     // the user moved it, nullptr when the value comes from the processor.
     void feedDisplay (int index, double value, const double* shown);
-    void writeFrequencyText (mvGUISliderText& box);
+    void showInBox (int index, float p);
+    void writeFrequencyText (mvGUISliderText& box, float p);
     void selectInGroup (int clicked, int first, int last, bool endsWithSectionStates);
     void frequencyBoxMoved (int index);
 

@@ -14,6 +14,9 @@ void mvGUIDelay::resized()
 
 void mvGUIDelay::setPosition (float value)
 {
+    // A value that is no number has no place for the arrow.
+    arrowShown = std::isfinite (value);
+
     // Whole hundredths first: 0.999 lands one pixel short of 1.0.
     const int hundredths = mvTruncToInt (static_cast<double> (value) * 100.0);
     const double travel = static_cast<double> (displayWidth - headSize);
@@ -23,9 +26,12 @@ void mvGUIDelay::setPosition (float value)
 
 void mvGUIDelay::paint (juce::Graphics& g)
 {
+    g.reduceClipRegion (getLocalBounds());
     g.fillAll (juce::Colour (0x00000000));
+    if (! arrowShown)
+        return;
 
-    const auto x = static_cast<float> (static_cast<std::int64_t> (headSize / 2) + position);
+    const auto x = mvDrawable (static_cast<double> (static_cast<std::int64_t> (headSize / 2) + position));
     const auto size = static_cast<float> (headSize);
     g.setColour (colour);
     g.drawArrow ({ x, static_cast<float> (displayHeight), x, 0.0f },

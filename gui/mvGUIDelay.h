@@ -22,6 +22,7 @@ public:
     int headSize = 10;      // arrow head width and length
 
 private:
+    bool arrowShown = true;   // false after a value that is no number
     int displayWidth = 0;
     int displayHeight = 0;
 

@@ -33,6 +33,36 @@ inline int mvClampToInt (std::int64_t value) noexcept
     return static_cast<int> (value);
 }
 
+// The rasteriser keeps coordinates in 1/256 pixel steps in an int, so a
+// coordinate beyond about 8 million pixels wraps round. A display keeps its
+// shapes within a million pixels of itself: far past anything it shows, so a
+// shape that reaches further looks the same. Not-a-number goes to the far
+// left, out of sight.
+inline constexpr double mvFarthestCoordinate = 1.0e6;
+
+inline float mvDrawable (double coordinate) noexcept
+{
+    if (! (coordinate > -mvFarthestCoordinate))
+        return static_cast<float> (-mvFarthestCoordinate);
+    if (! (coordinate < mvFarthestCoordinate))
+        return static_cast<float> (mvFarthestCoordinate);
+    return static_cast<float> (coordinate);
+}
+
+// Most ramps or half-periods a wave draws: far beyond the 44 a rate of 2
+// gives and beyond the pixels across any display, so a larger count looks
+// the same, but a count of billions from a wild host value costs no more.
+inline constexpr int mvMostSegmentsDrawn = 1000;
+
+// Ramps or half-periods for a rate: 4 + trunc(20 x rate), 4 to 24 over 0..1.
+// A rate that is no number gives none, so its wave is not drawn.
+inline int mvSegmentsForRate (double rate) noexcept
+{
+    if (! std::isfinite (rate))
+        return 0;
+    return mvClampToInt (4 + static_cast<std::int64_t> (mvTruncToInt (20.0 * rate)));
+}
+
 // A colour with its alpha replaced by a fraction, the alpha byte being the
 // integer part of a x 255.996. The framework's own withAlpha rounds instead
 // (0.1 gives 26 there, 25 here; 0.25 gives 64, 63 here).

@@ -1,4 +1,5 @@
 #include "mvGUIPhaseVar.h"
+#include "mvGUIDisplayHelpers.h"
 
 mvGUIPhaseVar::mvGUIPhaseVar()
 {
@@ -13,12 +14,17 @@ void mvGUIPhaseVar::resized()
 
 void mvGUIPhaseVar::paint (juce::Graphics& g)
 {
+    g.reduceClipRegion (getLocalBounds());
     g.fillAll (juce::Colour (0x00000000));
+
+    // A fraction that is no number has no curve to draw.
+    if (! std::isfinite (curveFraction))
+        return;
 
     const int w = displayWidth;
     const double h = static_cast<double> (displayHeight);
-    const float x0f = static_cast<float> (w) * curveFraction;
-    const double x0 = static_cast<double> (x0f);
+    const double x0 = static_cast<double> (static_cast<float> (w) * curveFraction);
+    const float x0f = mvDrawable (x0);
     const auto ym = static_cast<float> (h * 0.5);
     const double a = (1.0 - static_cast<double> (curveFraction)) * static_cast<double> (w) * 0.5;
     const auto top = static_cast<float> (-0.1 * h);
@@ -27,11 +33,11 @@ void mvGUIPhaseVar::paint (juce::Graphics& g)
     // A hump that nearly reaches the top edge, then a trough that nearly reaches the bottom.
     curve.clear();
     curve.startNewSubPath (x0f, ym);
-    curve.cubicTo (static_cast<float> (x0 + 0.33 * a), top,
-                   static_cast<float> (x0 + 0.66 * a), top,
-                   static_cast<float> (x0 + a), ym);
-    curve.cubicTo (static_cast<float> (x0 + 1.33 * a), bottom,
-                   static_cast<float> (x0 + 1.66 * a), bottom,
+    curve.cubicTo (mvDrawable (x0 + 0.33 * a), top,
+                   mvDrawable (x0 + 0.66 * a), top,
+                   mvDrawable (x0 + a), ym);
+    curve.cubicTo (mvDrawable (x0 + 1.33 * a), bottom,
+                   mvDrawable (x0 + 1.66 * a), bottom,
                    static_cast<float> (w), ym);
     curve.closeSubPath();
 

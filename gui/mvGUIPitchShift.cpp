@@ -27,16 +27,23 @@ void mvGUIPitchShift::updateArrows()
 
 void mvGUIPitchShift::paint (juce::Graphics& g)
 {
+    g.reduceClipRegion (getLocalBounds());
     g.fillAll (juce::Colour (0x00000000));
 
+    // An arrow placed by a value that is no number is left out; the fine
+    // arrow stands beside the pitch arrow, so it needs both.
+    if (! std::isfinite (pitch))
+        return;
+
     const auto half = static_cast<std::int64_t> (headSize / 2);
-    const auto x1 = static_cast<float> (half + pitchArrowX);
-    const auto x2 = static_cast<float> (half + fineArrowX);
+    const auto x1 = mvDrawable (static_cast<double> (half + pitchArrowX));
+    const auto x2 = mvDrawable (static_cast<double> (half + fineArrowX));
     const auto h = static_cast<float> (displayHeight);
     const auto thickness = static_cast<float> (lineThickness);
     const auto size = static_cast<float> (headSize);
 
     g.setColour (colour);
     g.drawArrow ({ x1, h, x1, 0.0f }, thickness, size, size);
-    g.drawArrow ({ x2, h, x2, static_cast<float> (0.2 * static_cast<double> (displayHeight)) }, thickness, size, size);
+    if (std::isfinite (fine))
+        g.drawArrow ({ x2, h, x2, static_cast<float> (0.2 * static_cast<double> (displayHeight)) }, thickness, size, size);
 }

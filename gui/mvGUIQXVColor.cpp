@@ -31,6 +31,8 @@ void mvGUIQXVColor::setOpacity (float value)
 
 void mvGUIQXVColor::paint (juce::Graphics& g)
 {
+    g.reduceClipRegion (getLocalBounds());
+
     // Laid out from the width alone, in both directions.
     const int W = displayWidth;
     const auto side = static_cast<float> (static_cast<double> (static_cast<std::int64_t> (sizePercent) * W) / 100.0);
@@ -43,7 +45,8 @@ void mvGUIQXVColor::paint (juce::Graphics& g)
     const bool sectionOn = maskColour.getARGB() == sectionOnMask;
     const float fillAlpha = sectionOn ? static_cast<float> (opacity) / 100.0f : 0.1f;
     const auto fill = mvWithAlpha (fillColour, fillAlpha);
-    g.setGradientFill (juce::ColourGradient (fill, c, c, fill, e, e, true));
+    const float far = mvDrawable (static_cast<double> (e));
+    g.setGradientFill (juce::ColourGradient (fill, c, c, fill, far, far, true));
 
     const float df = static_cast<float> (d);
     const float quarterD = df / 4.0f;
@@ -53,15 +56,23 @@ void mvGUIQXVColor::paint (juce::Graphics& g)
     const auto nearPoint = static_cast<float> (od + sd / 4.0 - static_cast<double> (quarterD));
     const auto farPoint = static_cast<float> (od + 3.0 * sd / 4.0 + static_cast<double> (quarterD));
 
+    // A star far larger than the display keeps its corners within reach.
+    auto vertex = [this] (bool first, double x, double y)
+    {
+        if (first)
+            star.startNewSubPath (mvDrawable (x), mvDrawable (y));
+        else
+            star.lineTo (mvDrawable (x), mvDrawable (y));
+    };
     star.clear();
-    star.startNewSubPath (c, nearPoint);                                   // top point
-    star.lineTo (e - thirdD, o + thirdD);                                  // top-right corner
-    star.lineTo (farPoint, c);                                             // right point
-    star.lineTo (e - thirdD, e - thirdD);                                  // bottom-right corner
-    star.lineTo (c, farPoint);                                             // bottom point
-    star.lineTo (o + thirdD, e - static_cast<float> (d / 3));              // bottom-left corner
-    star.lineTo (nearPoint, c);                                            // left point
-    star.lineTo (o + thirdD, o + thirdD);                                  // top-left corner
+    vertex (true, c, nearPoint);                                           // top point
+    vertex (false, e - thirdD, o + thirdD);                                // top-right corner
+    vertex (false, farPoint, c);                                           // right point
+    vertex (false, e - thirdD, e - thirdD);                                // bottom-right corner
+    vertex (false, c, farPoint);                                           // bottom point
+    vertex (false, o + thirdD, e - static_cast<float> (d / 3));            // bottom-left corner
+    vertex (false, nearPoint, c);                                          // left point
+    vertex (false, o + thirdD, o + thirdD);                                // top-left corner
     star.closeSubPath();
 
     g.fillPath (star);

@@ -14,27 +14,28 @@ void mvGUISquareWave::resized()
 
 void mvGUISquareWave::setRate (float value)
 {
-    segmentCount = mvClampToInt (4 + static_cast<std::int64_t> (mvTruncToInt (20.0 * static_cast<double> (value))));
+    segmentCount = mvSegmentsForRate (static_cast<double> (value));
     repaint();
 }
 
 void mvGUISquareWave::paint (juce::Graphics& g)
 {
+    g.reduceClipRegion (getLocalBounds());
     g.fillAll (juce::Colour (0x00000000));
     g.setColour (colour);
 
-    const int n = segmentCount;
-    if (n < 1)
+    const int n = juce::jmin (segmentCount, mvMostSegmentsDrawn);
+    if (n < 1 || ! std::isfinite (amplitudeFactor))
         return;
 
     const int w = displayWidth;
     const int h = displayHeight;
     const float scaled = static_cast<float> (h) * amplitudeFactor;
     const int amplitude = mvTruncToInt (static_cast<double> (scaled) * 0.97);
-    const int half = amplitude / 2;
-    const int mid = h / 2;
-    const auto top = static_cast<float> (mid - half);
-    const auto bottom = static_cast<float> (mid + half);
+    const std::int64_t half = amplitude / 2;
+    const std::int64_t mid = h / 2;
+    const auto top = mvDrawable (static_cast<double> (mid - half));
+    const auto bottom = mvDrawable (static_cast<double> (mid + half));
 
     // Edges at integer x; 64-bit products so a large count cannot overflow.
     for (int i = 0; i < n; ++i)

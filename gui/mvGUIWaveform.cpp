@@ -14,18 +14,19 @@ void mvGUIWaveform::resized()
 
 void mvGUIWaveform::paint (juce::Graphics& g)
 {
+    g.reduceClipRegion (getLocalBounds());
     g.fillAll (juce::Colour (0x00000000));
     g.setColour (mvWithAlpha (colour, alpha));
 
-    const int n = segmentCount;
+    const int n = juce::jmin (segmentCount, mvMostSegmentsDrawn);
     if (n < 1)
         return;
 
     const int w = displayWidth;
     const int mid = displayHeight / 2;
     const int half = amplitude / 2;
-    const auto low = static_cast<float> (static_cast<std::int64_t> (mid) + half);
-    const auto high = static_cast<float> (static_cast<std::int64_t> (mid) - half);
+    const auto low = mvDrawable (static_cast<double> (static_cast<std::int64_t> (mid) + half));
+    const auto high = mvDrawable (static_cast<double> (static_cast<std::int64_t> (mid) - half));
 
     // Odd ramps rise, even ramps fall: the wave starts low at the left edge.
     for (std::int64_t i = 1; i <= n; ++i)

@@ -387,7 +387,9 @@ TEST_F (EditorFixture, ADragOnAValueBoxSendsEveryStep)
 }
 
 // Dragging to either end changes no framework slider value, so no slider
-// notification comes; the value still reaches the host.
+// notification comes; the editor watches the drag itself so that 0 and 1
+// still reach the host (without it, x 0 would leave 1/78 there, and a drag
+// past the right end whatever the box held before).
 TEST_F (EditorFixture, AFrequencyBoxDragSendsItsBarValueAndWritesHz)
 {
     open();
@@ -483,25 +485,93 @@ TEST_F (EditorFixture, TheTickFollowsTheProcessorWithoutEchoes)
     EXPECT_TRUE (log.changes.empty());
 }
 
-// Hosts and chunks can store any float; the window must neither hang nor
-// show garbage for it.
+// Hosts and chunks can store any float. The boxes clamp it to their ranges;
+// the displays take it as it is and limit it by their own rules.
+TEST_F (EditorFixture, PassesValuesOutsideTheRangeOnToTheDisplays)
+{
+    const int modFreq1 = mvVoiceIndex (1, VP::ModFreq);
+    automate (modFreq1, 1.5f);
+    automate (DryDelay, 1.5f);
+    // The dry arrow is 164 wide with a head of 8.
+    const int dryPosition = static_cast<int> ((164 - 8) * 0.5 / 100.0 * std::trunc (1.5f * 100.0));
+    ASSERT_EQ (dryPosition, 117);
+
+    auto& e = open();
+    for (int pass = 0; pass < 2; ++pass)   // seeded, then refreshed
+    {
+        EXPECT_EQ (channel (1).modWaveform->segmentCount, 4 + static_cast<int> (20 * 1.5)) << pass;
+        EXPECT_EQ (e.dryDelayArrow->position, dryPosition) << pass;
+        EXPECT_DOUBLE_EQ (channel (1).modFreqBox->getValue(), 8.0);
+        EXPECT_DOUBLE_EQ (e.dryDelayBox->getValue(), 100.0);
+        e.timerCallback();
+    }
+    EXPECT_TRUE (log.changes.empty());
+}
+
+namespace
+{
+    // The text a framework slider shows: that of its value box.
+    juce::String shownText (juce::Slider& box)
+    {
+        for (auto* child : box.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                return label->getText();
+        return {};
+    }
+}
+
+// A parameter that is no number shows no number: an empty bar and "--", in
+// every value box and frequency box, until it is a number again or the user
+// sets the box.
+TEST_F (EditorFixture, ShowsNoNumberForNotANumber)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const int hf1 = mvVoiceIndex (1, VP::HF);
+    automate (DryDelay, nan);
+    auto& e = open();
+    EXPECT_EQ (shownText (*e.dryDelayBox), "-- ms");
+
+    for (int i = 0; i < mvNumParameters; ++i)
+        automate (i, nan);
+    e.timerCallback();
+    for (int i = 0; i < mvNumParameters; ++i)
+    {
+        if (auto* b = dynamic_cast<juce::Slider*> (e.controlFor (i)); b != nullptr && typeid (*b) == typeid (juce::Slider))
+        {
+            EXPECT_EQ (b->getValue(), b->getMinimum()) << b->getName();
+            EXPECT_EQ (shownText (*b), juce::String ("--") + b->getTextValueSuffix()) << b->getName();
+        }
+    }
+    EXPECT_EQ (channel (1).highFreqBox->valueLabel.getText(), "-- Hz");
+    EXPECT_EQ (channel (1).highFreqBox->barValue, 0.0);
+
+    automate (DryDelay, 0.0f);    // a number again, though the box stays at its minimum
+    automate (hf1, 0.5f);
+    e.timerCallback();
+    EXPECT_EQ (shownText (*e.dryDelayBox), "0.0 ms");
+    EXPECT_EQ (channel (1).highFreqBox->valueLabel.getText(), "320 Hz");
+
+    log.changes.clear();
+    auto& gain = *e.masterGainBox;
+    gain.setValue (0.0, juce::sendNotificationSync);
+    EXPECT_EQ (shownText (gain), "0.0 db");
+    ASSERT_EQ (log.changes.size(), 1u);
+    EXPECT_EQ (log.changes[0], (std::pair<int, float> { MasterGain, 0.5f }));
+}
+
+// The window neither hangs nor echoes anything for values far outside the range.
 TEST_F (EditorFixture, SurvivesValuesFarOutsideTheRange)
 {
     auto& e = open();
-    for (float bad : { std::numeric_limits<float>::quiet_NaN(), 1.0e30f, -1.0e30f, std::numeric_limits<float>::infinity() })
+    for (float bad : { std::numeric_limits<float>::quiet_NaN(), 1.0e30f, -1.0e30f,
+                       std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
     {
         for (int i = 0; i < mvNumParameters; ++i)
             automate (i, bad);
         e.timerCallback();
-        for (int v = 1; v <= 4; ++v)
-        {
-            EXPECT_LE (channel (v).modWaveform->segmentCount, 24) << bad;
-            EXPECT_LE (channel (v).pitchVarWaveform->amplitude, 50) << bad;
-            EXPECT_LE (channel (v).phaseWave->segmentCount, 24) << bad;
-            EXPECT_LE (channel (v).qxvStar->sizePercent, 100) << bad;
-            EXPECT_FALSE (std::isnan (channel (v).delayBox->getValue())) << bad;
-        }
-        EXPECT_TRUE (juce::String (e.masterGainBox->getTextFromValue (e.masterGainBox->getValue())).endsWith (" db"));
+        for (int i = 0; i < mvNumParameters; ++i)
+            if (auto* b = dynamic_cast<juce::Slider*> (e.controlFor (i)); b != nullptr && typeid (*b) == typeid (juce::Slider))
+                EXPECT_FALSE (std::isnan (b->getValue())) << b->getName() << " " << bad;
         mvtest::render (e);
     }
     EXPECT_TRUE (log.changes.empty());

@@ -3,6 +3,7 @@
 
 #include "mvGUI2BandEQ.h"
 #include "mvGUIDelay.h"
+#include "mvGUIDisplayHelpers.h"
 #include "mvGUIPhaseVar.h"
 #include "mvGUIPitchShift.h"
 #include "mvGUIQXVColor.h"
@@ -11,7 +12,10 @@
 #include "mvRenderSupport.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 
 using mvRender::alphaAt;
 using mvRender::render;
@@ -205,16 +209,6 @@ TEST (mvGUIDelay, ArrowStandsHalfAHeadInPlusThePosition)
     delay.setPosition (1.0f);
     EXPECT_EQ (delay.position, 78);
     EXPECT_NEAR (mvRender::runCentresX (render (delay), 30).at (0), 82.0, 0.05);
-}
-
-TEST (mvGUIDelay, NonFiniteValuesKeepTheArrowDefined)
-{
-    mvGUIDelay delay;
-    delay.setPosition (std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ (delay.position, 0);
-    delay.setPosition (std::numeric_limits<float>::infinity());
-    EXPECT_GT (delay.position, 1000000);
-    EXPECT_TRUE (mvRender::isEmpty (render (delay)));   // far off to the right
 }
 
 //==============================================================================
@@ -496,4 +490,114 @@ TEST (mvGUI2BandEQ, OutlinesAreStrokedInTheirOwnColours)
     EXPECT_EQ (image.getPixelAt (70, 47).getARGB(), 0xFF0000FFu);
     EXPECT_EQ (image.getPixelAt (70, 30).getAlpha(), 0);
     EXPECT_GT (image.getPixelAt (70, 24).getAlpha(), 0);
+}
+
+//==============================================================================
+// A host can store any float. Each display is fed one wild value the way the
+// editor feeds it, at its editor size, and painted at an offset into a larger
+// image: it must return at once and leave everything outside itself alone.
+// Not-a-number leaves the displays blank (the star is left a speck at most,
+// its size being 0).
+TEST (mvSectionDisplays, WildValuesStayInsideTheDisplay)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<juce::Component> (float)> make;
+    };
+    const Case cases[] = {
+        { "delay", [] (float v)
+          {
+              auto d = std::make_unique<mvGUIDelay>();
+              d->setSize (164, 40);
+              d->headSize = 8;
+              d->colour = opaque;
+              d->setPosition (v);
+              return std::unique_ptr<juce::Component> (std::move (d));
+          } },
+        { "pitch", [] (float v)
+          {
+              auto p = std::make_unique<mvGUIPitchShift>();
+              p->setSize (121, 25);
+              p->headSize = 6;
+              p->colour = opaque;
+              p->pitch = v;
+              p->fine = static_cast<float> (static_cast<double> (v) - 0.5);
+              p->updateArrows();
+              return std::unique_ptr<juce::Component> (std::move (p));
+          } },
+        { "phase curve", [] (float v)
+          {
+              auto p = std::make_unique<mvGUIPhaseVar>();
+              p->setSize (75, 24);
+              p->colour = opaque;
+              p->curveFraction = static_cast<float> (0.5 * static_cast<double> (v));
+              return std::unique_ptr<juce::Component> (std::move (p));
+          } },
+        { "square wave", [] (float v)
+          {
+              auto w = std::make_unique<mvGUISquareWave>();
+              w->setSize (76, 48);
+              w->colour = opaque;
+              w->amplitudeFactor = v;
+              w->setRate (v);
+              return std::unique_ptr<juce::Component> (std::move (w));
+          } },
+        { "waveform", [] (float v)
+          {
+              auto w = std::make_unique<mvGUIWaveform>();
+              w->setSize (76, 46);
+              w->colour = opaque;
+              w->segmentCount = mvSegmentsForRate (static_cast<double> (v));
+              w->amplitude = mvTruncToInt (50.0 * static_cast<double> (v));
+              return std::unique_ptr<juce::Component> (std::move (w));
+          } },
+        { "star", [] (float v)
+          {
+              auto s = std::make_unique<mvGUIQXVColor>();
+              s->setSize (45, 45);
+              s->fillColour = opaque;
+              s->outlineColour = opaque;
+              s->sizePercent = mvTruncToInt (100.0 * static_cast<double> (v));
+              s->setAmount (v);
+              s->setOpacity (v);
+              return std::unique_ptr<juce::Component> (std::move (s));
+          } },
+        { "EQ curve", [] (float v)
+          {
+              auto e = std::make_unique<mvGUI2BandEQ>();
+              e->setSize (76, 48);
+              e->setColours (opaque, opaque, opaque, opaque, 1.0f);
+              e->lowGain = e->highGain = e->lowFrequency = e->highFrequency = v;
+              return std::unique_ptr<juce::Component> (std::move (e));
+          } },
+    };
+
+    constexpr int margin = 30;
+    const juce::Colour ground (0xFF808080);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& c : cases)
+    {
+        for (float v : { 1.0e30f, -1.0e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), nan })
+        {
+            auto display = c.make (v);
+            const auto inside = display->getLocalBounds().translated (margin, margin);
+            juce::Image image (juce::Image::ARGB, inside.getWidth() + 2 * margin, inside.getHeight() + 2 * margin, true);
+            {
+                juce::Graphics g (image);
+                g.fillAll (ground);
+                g.setOrigin (margin, margin);
+                display->paintEntireComponent (g, false);
+            }
+
+            int outside = 0, drawnInside = 0;
+            for (int y = 0; y < image.getHeight(); ++y)
+                for (int x = 0; x < image.getWidth(); ++x)
+                    if (image.getPixelAt (x, y) != ground)
+                        ++(inside.contains (x, y) ? drawnInside : outside);
+            EXPECT_EQ (outside, 0) << c.name << " at " << v;
+            if (std::isnan (v))
+                EXPECT_LE (drawnInside, std::string (c.name) == "star" ? 4 : 0) << c.name;
+        }
+    }
 }
