@@ -7,7 +7,7 @@
 
 #include "Render.h"
 #include "VstHost.h"
-#include "Wav.h"
+#include "AudioFile.h"
 
 namespace mvtest
 {
