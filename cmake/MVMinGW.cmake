@@ -1,7 +1,7 @@
 # Cross build for Windows (platform/windows): the image libraries the
 # graphics module needs come from the prefix that scripts/windows/build-deps.sh
 # fills; zlib from the MinGW sysroot.
-set(MV_WIN_DEPS_PREFIX "${PROJECT_SOURCE_DIR}/build/win-deps/prefix" CACHE PATH "Cross-built libpng and libjpeg")
+set(MV_WIN_DEPS_PREFIX "${PROJECT_SOURCE_DIR}/build/win-deps/prefix" CACHE PATH "Cross-built libpng, libjpeg and libsndfile")
 
 function(mv_mingw_plugin shared vst)
     target_include_directories(${shared} PRIVATE ${MV_WIN_DEPS_PREFIX}/include)

@@ -6,7 +6,7 @@ packages=(
     cmake g++ make pkg-config clang libclang-rt-dev
     juce-modules-source
     libgtest-dev googletest libbenchmark-dev
-    libx11-dev libpng-dev libfreetype-dev libfontconfig1-dev
+    libx11-dev libpng-dev libsndfile1-dev libfreetype-dev libfontconfig1-dev
     xvfb xauth fonts-dejavu-core
     lsp-plugins-vst
 )

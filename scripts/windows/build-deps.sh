@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the image libraries the framework's graphics module links
-# (libpng and libjpeg) for 64-bit Windows from Debian's own source packages,
-# into build/win-deps/prefix. zlib comes from libz-mingw-w64-dev.
+# (libpng and libjpeg), and libsndfile for the host tool's audio files, for
+# 64-bit Windows from Debian's own source packages, into
+# build/win-deps/prefix. zlib comes from libz-mingw-w64-dev.
 # The result is cached: a second run with the same source versions and the
 # same compiler does nothing.
 set -euo pipefail
@@ -11,7 +12,7 @@ prefix="$deps/prefix"
 toolchain="$root/platform/windows/mingw-w64-x86_64.cmake"
 jobs="${MV_WIN_JOBS:-4}"
 
-packages=(libpng1.6 libjpeg-turbo)
+packages=(libpng1.6 libjpeg-turbo libsndfile)
 
 # A private deb-src index, so the system's apt configuration stays untouched.
 apt_dir="$deps/apt"
@@ -105,6 +106,18 @@ install -m 644 "$jpeg_src/jpeglib.h" "$jpeg_src/jmorecfg.h" "$jpeg_src/jerror.h"
 sed '/#ifndef __RPCNDR_H__/,/#endif/c\typedef unsigned char boolean;' \
     "$deps/build/jpeg/jconfig.h" > "$prefix/include/jconfig.h"
 grep -q '^typedef unsigned char boolean;' "$prefix/include/jconfig.h"
+
+sndfile_src="$(find "$src" -maxdepth 1 -type d -name 'libsndfile-*' | head -1)"
+# Without the external codec libraries: FLAC would come only together with
+# Ogg, Vorbis and Opus, four more cross-builds. WAV, AIFF and the other
+# built-in formats remain.
+cmake -S "$sndfile_src" -B "$deps/build/sndfile" "${cmake_common[@]}" \
+    -DBUILD_SHARED_LIBS=OFF -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF \
+    -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF \
+    -DENABLE_PACKAGE_CONFIG=OFF -DINSTALL_PKGCONFIG_MODULE=OFF >/dev/null
+cmake --build "$deps/build/sndfile" -j"$jobs" --target sndfile >/dev/null
+install -m 644 "$deps/build/sndfile/libsndfile.a" "$prefix/lib/libsndfile.a"
+install -m 644 "$sndfile_src/include/sndfile.h" "$prefix/include/sndfile.h"
 
 echo "$key" > "$prefix/.stamp"
 echo "build-deps: built $versions into $prefix"

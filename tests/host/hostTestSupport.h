@@ -8,7 +8,7 @@
 
 #include "Render.h"
 #include "VstHost.h"
-#include "Wav.h"
+#include "AudioFile.h"
 #include "mvNoFactoryBank.h"
 
 namespace mvtest

@@ -1,6 +1,7 @@
 // The audio road through the built library: the power switch, the block
 // latency of the dry path and of a voice with and without its spectral
-// stage, sample rates set by the host, and the host tool's render command.
+// stage, sample rates set by the host, and the host tool's render command
+// with its input formats and channel counts.
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include "hostTestSupport.h"
 #include "mvParameters.h"
@@ -26,6 +28,59 @@ namespace
         audio.sampleRate = rate;
         audio.channels = in;
         return mvhost::render (fx, audio, blockSize).channels;
+    }
+
+    // A setting that runs voices, the spectral stage, pitch, EQ and the dry path.
+    const std::vector<std::pair<int, float>> busySetting = {
+        { OnButton, 1.0f }, { mvVoiceIndex (1, mvVoiceParameter::Gain), 0.8f },
+        { mvVoiceIndex (2, mvVoiceParameter::OnOff), 1.0f }, { mvVoiceIndex (2, mvVoiceParameter::Gain), 0.7f },
+        { mvVoiceIndex (2, mvVoiceParameter::QXVOnOff), 1.0f }, { mvVoiceIndex (2, mvVoiceParameter::PitchEnable), 1.0f },
+        { mvVoiceIndex (2, mvVoiceParameter::PitchShift), 0.75f },
+        { mvVoiceIndex (1, mvVoiceParameter::EQEnable), 1.0f }, { mvVoiceIndex (1, mvVoiceParameter::HB), 0.8f },
+        { DryMix, 0.3f } };
+
+    // The same with voice 2 off centre: a channel swapped or lost on the way in shows in the output.
+    const std::vector<std::pair<int, float>> lopsidedSetting = []
+    {
+        auto sets = busySetting;
+        sets.emplace_back (mvVoiceIndex (2, mvVoiceParameter::Balance), 0.1f);
+        return sets;
+    }();
+
+    std::string setArguments (const std::vector<std::pair<int, float>>& sets)
+    {
+        std::string args;
+        for (auto& [index, value] : sets)
+            args += " --set " + std::to_string (index) + "=" + std::to_string (value);
+        return args;
+    }
+
+    // Renders a file through the host tool and reads the result back.
+    mvhost::AudioData renderFileWithTool (const std::string& inPath, const std::string& outName)
+    {
+        const std::string outPath = tempPath (outName);
+        std::remove (outPath.c_str());
+        const auto r = runHost ("render " + quotedPlugin() + " --in '" + inPath + "' --out '" + outPath + "' --quiet"
+                                + setArguments (lopsidedSetting));
+        EXPECT_EQ (r.status, 0) << r.output;
+        return r.status == 0 ? mvhost::readAudio (outPath) : mvhost::AudioData {};
+    }
+
+    // Writes planar integer samples (full 32-bit scale) through libsndfile in the given format.
+    void writeIntegerFile (const std::string& path, int format, const std::vector<std::vector<int>>& channels)
+    {
+        SF_INFO info {};
+        info.samplerate = 44100;
+        info.channels = (int) channels.size();
+        info.format = format;
+        SNDFILE* file = sf_open (path.c_str(), SFM_WRITE, &info);
+        ASSERT_NE (file, nullptr) << path << ": " << sf_strerror (nullptr);
+        std::vector<int> interleaved;
+        for (size_t f = 0; f < channels[0].size(); ++f)
+            for (auto& c : channels)
+                interleaved.push_back (c[f]);
+        EXPECT_EQ (sf_writef_int (file, interleaved.data(), (sf_count_t) channels[0].size()), (sf_count_t) channels[0].size());
+        EXPECT_EQ (sf_close (file), 0);
     }
 
     size_t peakIndex (const std::vector<float>& x, size_t from)
@@ -126,29 +181,17 @@ TEST (HostAudio, RenderCommandWritesWhatAnInProcessRenderGives)
     mvhost::writeWav (inPath, input);
 
     struct Case { const char* name; std::vector<std::pair<int, float>> sets; bool passThrough; };
-    const Case cases[] = {
-        { "power off", { { OnButton, 0.0f } }, true },
-        { "voices and dry path", { { OnButton, 1.0f }, { mvVoiceIndex (1, mvVoiceParameter::Gain), 0.8f },
-                                   { mvVoiceIndex (2, mvVoiceParameter::OnOff), 1.0f },
-                                   { mvVoiceIndex (2, mvVoiceParameter::Gain), 0.7f },
-                                   { mvVoiceIndex (2, mvVoiceParameter::QXVOnOff), 1.0f },
-                                   { mvVoiceIndex (2, mvVoiceParameter::PitchEnable), 1.0f },
-                                   { mvVoiceIndex (2, mvVoiceParameter::PitchShift), 0.75f },
-                                   { mvVoiceIndex (1, mvVoiceParameter::EQEnable), 1.0f },
-                                   { mvVoiceIndex (1, mvVoiceParameter::HB), 0.8f }, { DryMix, 0.3f } }, false },
-    };
+    const Case cases[] = { { "power off", { { OnButton, 0.0f } }, true }, { "voices and dry path", busySetting, false } };
     for (const auto& k : cases)
     {
-        std::string args = "render " + quotedPlugin() + " --in '" + inPath + "' --block 100 --quiet";
-        for (auto& [index, value] : k.sets)
-            args += " --set " + std::to_string (index) + "=" + std::to_string (value);
+        std::string args = "render " + quotedPlugin() + " --in '" + inPath + "' --block 100 --quiet" + setArguments (k.sets);
         const std::string outPath = tempPath ("audio-out.wav");
         std::remove (outPath.c_str());
         args += " --out '" + outPath + "'";
         const auto r = runHost (args);
         ASSERT_EQ (r.status, 0) << r.output;
 
-        const auto written = mvhost::readWav (outPath);
+        const auto written = mvhost::readAudio (outPath);
         EXPECT_EQ (written.sampleRate, 44100.0);
         auto fx = newEffect();
         for (auto& [index, value] : k.sets)
@@ -160,4 +203,66 @@ TEST (HostAudio, RenderCommandWritesWhatAnInProcessRenderGives)
         else
             EXPECT_NE (written.channels, input.channels) << k.name;
     }
+}
+
+TEST (HostAudio, RenderCommandReadsEachInputFormatToTheSameSamples)
+{
+    // The same integer samples as WAV, extensible WAV, AIFF and FLAC: each
+    // file must render exactly as the samples scaled to [-1, 1) do in process,
+    // so a FLAC file gives what its WAV twin gives.
+    struct Case { const char* name; int format; int bits; };
+    const Case cases[] = {
+        { "WAV 16-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16 }, { "FLAC 16-bit", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16 },
+        { "WAV 24-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 24 }, { "FLAC 24-bit", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 24 },
+        { "extensible WAV 24-bit", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 24 }, { "AIFF 24-bit", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 24 },
+    };
+    for (int bits : { 16, 24 })
+    {
+        // Noise at the full resolution of the bit depth, the low bits included.
+        const auto shift = 32 - bits;
+        std::vector<std::vector<int>> samples (2, std::vector<int> (13000));
+        uint32_t state = 5u;
+        for (auto& c : samples)
+            for (auto& v : c)
+            {
+                state = state * 1664525u + 1013904223u;
+                v = (int) (state & (0xFFFFFFFFu << shift));
+            }
+        Channels expectedIn (2);
+        for (int c = 0; c < 2; ++c)
+            for (int v : samples[(size_t) c])
+                expectedIn[(size_t) c].push_back ((float) ((double) v / 2147483648.0));
+        auto fx = newEffect();
+        for (auto& [index, value] : lopsidedSetting)
+            fx->setParameter (index, (float) std::stod (std::to_string (value)));
+        const auto expected = renderThrough (*fx, expectedIn, 512);
+
+        for (const auto& k : cases)
+        {
+            if (k.bits != bits)
+                continue;
+            const std::string inPath = tempPath (std::string ("format-in-") + std::to_string (k.format));
+            writeIntegerFile (inPath, k.format, samples);
+            const auto out = renderFileWithTool (inPath, "format-out.wav");
+            EXPECT_EQ (out.channels, expected) << k.name;
+        }
+    }
+}
+
+TEST (HostAudio, RenderCommandFeedsAMonoFileToBothInputs)
+{
+    // A mono file renders as the stereo file with its signal in both channels.
+    mvhost::AudioData mono;
+    mono.channels = { mvhost::makeSignal ("noise", 44100.0, 0.3, 1).channels[0] };
+    mvhost::AudioData twin = mono;
+    twin.channels.push_back (mono.channels[0]);
+    const std::string monoPath = tempPath ("mono-in.wav"), twinPath = tempPath ("twin-in.wav");
+    mvhost::writeWav (monoPath, mono);
+    mvhost::writeWav (twinPath, twin);
+
+    const auto fromMono = renderFileWithTool (monoPath, "mono-out.wav");
+    const auto fromTwin = renderFileWithTool (twinPath, "twin-out.wav");
+    ASSERT_EQ (fromMono.channels.size(), 2u);
+    EXPECT_EQ (fromMono.channels, fromTwin.channels);
+    EXPECT_NE (fromMono.channels[0], fromMono.channels[1]);
 }

@@ -59,26 +59,40 @@ TEST (HostCli, FailuresAreClearAndLeaveNoOutput)
 
 TEST (HostCli, RenderRejectsBadInputWithoutPartialOutput)
 {
-    const std::string bad = tempPath ("not-a-wav.wav");
+    const std::string bad = tempPath ("not-audio.wav");
     std::ofstream (bad) << "this is not audio";
-    const std::string mono = tempPath ("mono.wav");
+    // A float WAV header that declares no channels, with some data.
+    const std::string noChannels = tempPath ("no-channels.wav");
     {
-        mvhost::AudioData m;
-        m.channels.assign (1, std::vector<float> (100, 0.1f));
-        mvhost::writeWav (mono, m);
+        const unsigned char header[44] = { 'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                           3, 0, 0, 0, 0x44, 0xAC, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 'd', 'a', 't', 'a', 8, 0, 0, 0 };
+        std::ofstream out (noChannels, std::ios::binary);
+        out.write (reinterpret_cast<const char*> (header), sizeof (header));
+        out.write ("\0\0\0\0\0\0\0\0", 8);
+    }
+    const std::string threeChannels = tempPath ("three-channels.wav");
+    {
+        mvhost::AudioData a;
+        a.channels.assign (3, std::vector<float> (100, 0.1f));
+        mvhost::writeWav (threeChannels, a);
     }
     const std::string out = tempPath ("render-out.wav");
     std::remove (out.c_str());
 
-    auto r = runHost ("render " + quotedPlugin() + " --in '" + bad + "' --out '" + out + "'");
-    EXPECT_EQ (r.status, 1);
-    EXPECT_NE (r.output.find ("not a WAV file"), std::string::npos) << r.output;
-    r = runHost ("render " + quotedPlugin() + " --in '" + mono + "' --out '" + out + "'");
-    EXPECT_EQ (r.status, 1);
-    EXPECT_NE (r.output.find ("1 channels; the plug-in takes 2"), std::string::npos) << r.output;
-    r = runHost ("render " + quotedPlugin() + " --signal sine --out /nonexistent-dir/x.wav --seconds 0.1");
-    EXPECT_EQ (r.status, 1);
-    EXPECT_NE (r.output.find ("cannot open for writing"), std::string::npos) << r.output;
+    struct Case { std::string args; const char* message; };
+    const Case cases[] = {
+        { "--in '" + bad + "' --out '" + out + "'", "cannot read audio: Format not recognised" },
+        { "--in '" + tempPath ("missing.flac") + "' --out '" + out + "'", "cannot read audio: System error" },
+        { "--in '" + noChannels + "' --out '" + out + "'", "cannot read audio: Channel count is zero" },
+        { "--in '" + threeChannels + "' --out '" + out + "'", "has 3 channels; the plug-in takes 2 (or a mono file" },
+        { "--signal sine --seconds 0.1 --out /nonexistent-dir/x.wav", "cannot open for writing" },
+    };
+    for (auto& c : cases)
+    {
+        const auto r = runHost ("render " + quotedPlugin() + " " + c.args);
+        EXPECT_EQ (r.status, 1) << c.args << "\n" << r.output;
+        EXPECT_NE (r.output.find (c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
     EXPECT_FALSE (exists (out));
     EXPECT_FALSE (exists (out + ".partial"));
 }

@@ -14,6 +14,8 @@
 #endif
 #include <png.h>
 
+#include "AtomicFile.h"
+
 namespace mvhost
 {
     namespace
@@ -32,33 +34,31 @@ namespace mvhost
 
         void writePng (const std::string& path, int width, int height, const std::vector<unsigned char>& rgb)
         {
-            const std::string temp = path + ".partial";
-            FILE* file = std::fopen (temp.c_str(), "wb");
-            if (file == nullptr)
-                throw std::runtime_error ("'" + path + "': cannot open for writing");
+            writeFileAtomically (path, [&] (const std::string& temp)
+            {
+                FILE* file = std::fopen (temp.c_str(), "wb");
+                if (file == nullptr)
+                    throw std::runtime_error ("cannot open for writing");
 
-            png_structp png = png_create_write_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-            png_infop info = png != nullptr ? png_create_info_struct (png) : nullptr;
-            if (png == nullptr || info == nullptr || setjmp (png_jmpbuf (png)))
-            {
+                png_structp png = png_create_write_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+                png_infop info = png != nullptr ? png_create_info_struct (png) : nullptr;
+                if (png == nullptr || info == nullptr || setjmp (png_jmpbuf (png)))
+                {
+                    png_destroy_write_struct (&png, &info);
+                    std::fclose (file);
+                    throw std::runtime_error ("PNG encoding failed");
+                }
+                png_init_io (png, file);
+                png_set_IHDR (png, info, (png_uint_32) width, (png_uint_32) height, 8, PNG_COLOR_TYPE_RGB,
+                              PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                png_write_info (png, info);
+                for (int y = 0; y < height; ++y)
+                    png_write_row (png, const_cast<png_bytep> (rgb.data() + (size_t) y * (size_t) width * 3));
+                png_write_end (png, nullptr);
                 png_destroy_write_struct (&png, &info);
-                std::fclose (file);
-                std::remove (temp.c_str());
-                throw std::runtime_error ("'" + path + "': PNG encoding failed");
-            }
-            png_init_io (png, file);
-            png_set_IHDR (png, info, (png_uint_32) width, (png_uint_32) height, 8, PNG_COLOR_TYPE_RGB,
-                          PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-            png_write_info (png, info);
-            for (int y = 0; y < height; ++y)
-                png_write_row (png, const_cast<png_bytep> (rgb.data() + (size_t) y * (size_t) width * 3));
-            png_write_end (png, nullptr);
-            png_destroy_write_struct (&png, &info);
-            if (std::fclose (file) != 0 || std::rename (temp.c_str(), path.c_str()) != 0)
-            {
-                std::remove (temp.c_str());
-                throw std::runtime_error ("'" + path + "': write failed");
-            }
+                if (std::fclose (file) != 0)
+                    throw std::runtime_error ("write failed");
+            });
         }
     }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "VstHost.h"
-#include "Wav.h"
+#include "AudioFile.h"
 
 namespace mvhost
 {

@@ -17,10 +17,11 @@
  #include "mvXAtoms.h"
 #endif
 
+#include "AtomicFile.h"
+#include "AudioFile.h"
 #include "EditorWindow.h"
 #include "Render.h"
 #include "VstHost.h"
-#include "Wav.h"
 
 using namespace mvhost;
 
@@ -33,8 +34,8 @@ namespace
         "  info PLUGIN                      identity, flags, parameters, programs, capabilities\n"
         "  chunk-get PLUGIN FILE            save the state chunk (the bank; --program-chunk: the program)\n"
         "  chunk-set PLUGIN FILE            load a state chunk and show the programs afterwards\n"
-        "  render PLUGIN --out FILE.wav     render audio through the plug-in\n"
-        "        (--in FILE.wav | --signal KIND [--seconds S] [--rate HZ])\n"
+        "  render PLUGIN --out FILE.wav     render audio through the plug-in (32-bit float WAV)\n"
+        "        (--in FILE | --signal KIND [--seconds S] [--rate HZ])\n"
         "        [--block N]                host block size (default 512)\n"
         "  editor PLUGIN --screenshot FILE.png [--seconds S]\n"
         "                                   open the editor in an X11 window and capture it\n"
@@ -47,7 +48,8 @@ namespace
         "  --program-chunk                  chunk-get / chunk-set use the program chunk instead of the bank\n"
         "  --quiet                          no progress output\n"
         "\n"
-        "signals: sine[:HZ], chord, noise, impulse, silence, sweep\n";
+        "signals: sine[:HZ], chord, noise, impulse, silence, sweep\n"
+        "input files: what libsndfile reads (WAV, AIFF, FLAC, ...); a mono file feeds every input\n";
 
     struct UsageError : std::runtime_error
     {
@@ -157,28 +159,6 @@ namespace
         return std::vector<uint8_t> ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char>());
     }
 
-    void writeFileAtomically (const std::string& path, const std::vector<uint8_t>& data)
-    {
-        const std::string temp = path + ".partial";
-        {
-            std::ofstream out (temp, std::ios::binary | std::ios::trunc);
-            if (! out)
-                throw std::runtime_error ("'" + path + "': cannot open for writing");
-            out.write (reinterpret_cast<const char*> (data.data()), (std::streamsize) data.size());
-            out.close();
-            if (! out)
-            {
-                std::remove (temp.c_str());
-                throw std::runtime_error ("'" + path + "': write failed");
-            }
-        }
-        if (std::rename (temp.c_str(), path.c_str()) != 0)
-        {
-            std::remove (temp.c_str());
-            throw std::runtime_error ("'" + path + "': cannot move the finished file into place");
-        }
-    }
-
     void applyOptions (Effect& effect, const Arguments& a)
     {
         if (! a.chunk.empty())
@@ -284,15 +264,20 @@ namespace
         }
         else if (a.command == "render")
         {
+            const int numInputs = effect.raw()->numInputs;
             AudioData input;
             if (! a.in.empty())
-                input = readWav (a.in);
+                input = readAudio (a.in);
             else
-                input = makeSignal (a.signal, a.rate, a.seconds >= 0.0 ? a.seconds : 4.0, effect.raw()->numInputs);
+                input = makeSignal (a.signal, a.rate, a.seconds >= 0.0 ? a.seconds : 4.0, numInputs);
 
-            if ((int) input.channels.size() != effect.raw()->numInputs)
+            // A mono file feeds every input, as a DAW feeds a mono track into a stereo insert.
+            if (input.channels.size() == 1 && numInputs > 1)
+                input.channels.assign ((size_t) numInputs, input.channels[0]);
+            if ((int) input.channels.size() != numInputs)
                 throw std::runtime_error ("'" + a.in + "' has " + std::to_string (input.channels.size())
-                                          + " channels; the plug-in takes " + std::to_string (effect.raw()->numInputs));
+                                          + " channels; the plug-in takes " + std::to_string (numInputs)
+                                          + " (or a mono file, which feeds every input)");
 
             const bool showProgress = ! a.quiet && input.numFrames() > (size_t) (input.sampleRate * 10.0);
             int lastShown = -1;
