@@ -4,8 +4,7 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build/bench}
-cmake -S "$here" -B "$build" -DMV_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j4 --target mvbench mvhost MVWumbler_VST >/dev/null
+MV_BUILD_DIR="$build" MV_BUILD_TARGETS="mvbench mvhost MVWumbler_VST" "$here/scripts/build.sh" -DMV_BUILD_BENCHMARKS=ON >/dev/null
 
 plugin=$(find "$build" -path '*VST*' -name '*.so' | head -n 1)
 host=$build/tools/mvhost

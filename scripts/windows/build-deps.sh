@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 deps="${MV_WIN_DEPS_DIR:-$root/build/win-deps}"
 prefix="$deps/prefix"
 toolchain="$root/platform/windows/mingw-w64-x86_64.cmake"
-jobs="${MV_WIN_JOBS:-4}"
+jobs="${MV_WIN_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 packages=(libpng1.6 libjpeg-turbo libsndfile)
 

@@ -17,26 +17,14 @@ win_build="${MV_WIN_BUILD_DIR:-$root/build/win}"
 # wrong coefficient) is many orders above it.
 tolerance=1e-5
 
-packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev python3 xvfb xauth)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev python3 xvfb xauth >/dev/null
 
 "$root/scripts/windows/build.sh"
 
 linux_host="$linux_build/tools/mvhost"
 linux_plugin="$linux_build/MVWumbler_artefacts/Release/VST/MV-Wumbler QXV.so"
 if [ ! -x "$linux_host" ] || [ ! -f "$linux_plugin" ]; then
-    cmake -S "$root" -B "$linux_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$linux_build" -j4 --target MVWumbler_VST mvhost
+    MV_BUILD_DIR="$linux_build" MV_JOBS="${MV_WIN_JOBS:-}" MV_BUILD_TARGETS="MVWumbler_VST mvhost" "$root/scripts/build.sh"
 fi
 win_host="$win_build/tools/mvhost.exe"
 win_plugin="$win_build/MVWumbler_artefacts/Release/VST/MV-Wumbler QXV.dll"
