@@ -7,7 +7,7 @@ packages=(
     juce-modules-source
     libgtest-dev googletest libbenchmark-dev
     libx11-dev libpng-dev libfreetype-dev libfontconfig1-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core fonts-liberation2
     lsp-plugins-vst
 )
 
