@@ -1,5 +1,7 @@
 #include "MVLookAndFeel.h"
 
+#include "mvTypefaces.h"
+
 MVLookAndFeel* MVLookAndFeel::newest = nullptr;
 
 namespace
@@ -18,6 +20,9 @@ MVLookAndFeel::MVLookAndFeel()
     newest = this;
 
     juce::LookAndFeel::setDefaultLookAndFeel (this);
+    // The framework caches typefaces by name: one that an earlier default
+    // resolved for "Arial" must be looked up again here.
+    juce::Typeface::clearTypefaceCache();
 
     setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFAABBBB));
     setColour (juce::Slider::thumbColourId, juce::Colour (0x66CCCCCC));
@@ -38,6 +43,13 @@ MVLookAndFeel::~MVLookAndFeel()
     // Before the base goes: the desktop must not keep pointing here.
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == this)
         juce::LookAndFeel::setDefaultLookAndFeel (newest);
+}
+
+juce::Typeface::Ptr MVLookAndFeel::getTypefaceForFont (const juce::Font& font)
+{
+    if (auto builtIn = mvTypefaceForFont (font))
+        return builtIn;
+    return juce::LookAndFeel_V2::getTypefaceForFont (font);
 }
 
 void MVLookAndFeel::drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&)

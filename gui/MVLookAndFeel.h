@@ -3,8 +3,11 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The plug-in's look-and-feel: the framework's V2 look with the plug-in's
-// slider and caret colours and its own table header. Constructing one makes
-// it the process-wide default.
+// slider and caret colours, its own table header and the built-in typefaces
+// for "Arial" and "Verdana" (mvTypefaces.h). Constructing one makes it the
+// process-wide default; the framework looks every typeface up through the
+// default, so the typefaces reach every component drawn while one lives,
+// whatever look-and-feel the component itself has.
 //
 // Several may live at once (one per open editor). The newest live one is the
 // default; deleting the default hands the role to the newest one still alive,
@@ -21,6 +24,8 @@ public:
                                 const juce::String& columnName, int columnId,
                                 int width, int height, bool isMouseOver, bool isMouseDown,
                                 int columnFlags) override;
+
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override;
 
 private:
     // Live instances, newest last, linked through the instances themselves so

@@ -8,7 +8,7 @@ packages=(
     juce-modules-source
     libgtest-dev googletest libbenchmark-dev
     libx11-dev libpng-dev libsndfile1-dev libfreetype-dev libfontconfig1-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core fonts-liberation2
     lsp-plugins-vst
 )
 [ $# -gt 0 ] && packages=("$@")

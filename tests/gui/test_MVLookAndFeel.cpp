@@ -1,5 +1,5 @@
 // The plug-in's look-and-feel: default colours, the default role with several
-// instances alive, and the table header.
+// instances alive, the built-in typefaces and the table header.
 #include <gtest/gtest.h>
 
 #include "MVLookAndFeel.h"
@@ -90,6 +90,39 @@ TEST (MVLookAndFeel, DeletingAnOlderOneLeavesTheDefaultAlone)
 }
 
 //==============================================================================
+TEST (MVLookAndFeel, ArialAndVerdanaGetTheBuiltInTypefacesWhateverWasLookedUpBefore)
+{
+    // Looked up once under the framework's own look, which caches the name.
+    ASSERT_TRUE (frameworkDefaultIsOwn());
+    juce::ignoreUnused (juce::Font ("Arial", 15.0f, juce::Font::plain).getAscent());
+
+    MVLookAndFeel lf;
+    const struct { juce::Font font; const char* family; const char* style; } cases[] = {
+        { { "Arial", 15.0f, juce::Font::plain }, "Liberation Sans", "Regular" },
+        { { "Arial", 12.0f, juce::Font::bold }, "Liberation Sans", "Bold" },
+        { { "Arial", 15.0f, juce::Font::italic }, "Liberation Sans", "Italic" },
+        { { "Arial", 15.0f, juce::Font::bold | juce::Font::italic }, "Liberation Sans", "Bold" },
+        { { "Verdana", 16.6f, juce::Font::plain }, "DejaVu Sans", "Book" },
+    };
+    for (const auto& c : cases)
+    {
+        // Through the framework's own lookup, as any component's text is.
+        auto font = c.font;
+        const auto typeface = font.getTypefacePtr();
+        const auto what = c.font.getTypefaceName() + " " + c.font.getTypefaceStyle();
+        ASSERT_NE (typeface, nullptr) << what;
+        EXPECT_EQ (typeface->getName(), c.family) << what;
+        EXPECT_EQ (typeface->getStyle(), c.style) << what;
+        // The fault these replace: no descent, every glyph sat on the line's bottom.
+        EXPECT_GT (font.getDescent(), 0.15f * font.getHeight()) << what;
+    }
+
+    // Every other font is the framework's.
+    const juce::Font plain (13.0f, juce::Font::bold);
+    juce::LookAndFeel_V2 framework;
+    EXPECT_EQ (lf.getTypefaceForFont (plain)->getName(), framework.getTypefaceForFont (plain)->getName());
+}
+
 TEST (MVLookAndFeel, HeaderColumnBackgroundByMouseState)
 {
     MVLookAndFeel lf;

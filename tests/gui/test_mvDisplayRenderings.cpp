@@ -13,6 +13,7 @@
 #include "mvGUISquareWave.h"
 #include "mvGUIVU.h"
 #include "mvGUIWaveform.h"
+#include "MVLookAndFeel.h"
 #include "mvRenderSupport.h"
 
 #include <functional>
@@ -157,6 +158,9 @@ namespace
 
 TEST (mvDisplayRenderings, EveryDisplayDrawsAtItsEditorSize)
 {
+    // The default while the editor's displays draw: the version label's
+    // typeface comes through it.
+    const MVLookAndFeel lookAndFeel;
     constexpr int scale = 3, margin = 12, captionWidth = 300, cellWidth = 164 * scale + 2 * margin;
     const juce::Colour panel (0xFFD9DFDF), versionPanel (0xFF394A4F);
     const auto list = entries();

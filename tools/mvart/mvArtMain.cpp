@@ -9,6 +9,7 @@
 
 #include "mvArtBitmaps.h"
 #include "mvArtDocs.h"
+#include "mvTypefaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -53,6 +54,26 @@ namespace
         return ok;
     }
 
+    // The widgets' texts in the editor's typefaces: the framework looks every
+    // typeface up through the default look-and-feel. Otherwise the
+    // framework's own look, as before.
+    struct TypefaceLook : juce::LookAndFeel_V4
+    {
+        juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override
+        {
+            if (auto builtIn = mvTypefaceForFont (font))
+                return builtIn;
+            return juce::LookAndFeel_V4::getTypefaceForFont (font);
+        }
+    };
+
+    struct DefaultTypefaceLook
+    {
+        TypefaceLook look;
+        DefaultTypefaceLook() { juce::LookAndFeel::setDefaultLookAndFeel (&look); }
+        ~DefaultTypefaceLook() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+    };
+
     juce::File argumentDirectory (const juce::StringArray& args, const juce::String& option, const juce::File& fallback)
     {
         const int index = args.indexOf (option);
@@ -65,6 +86,7 @@ namespace
 int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI framework;
+    const DefaultTypefaceLook typefaceLook;
 
     juce::StringArray args;
     for (int i = 1; i < argc; ++i)
