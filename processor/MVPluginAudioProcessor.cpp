@@ -437,13 +437,13 @@ juce::String MVPluginAudioProcessor::formatParameterValue (float value)
 }
 
 //==============================================================================
-int MVPluginAudioProcessor::getNumPrograms() { return 128; }
+int MVPluginAudioProcessor::getNumPrograms() { return mvNumPrograms; }
 
 int MVPluginAudioProcessor::getCurrentProgram() { return currentProgram.load (std::memory_order_relaxed); }
 
 void MVPluginAudioProcessor::setCurrentProgram (int index)
 {
-    if (index < 0 || index >= 128)
+    if (index < 0 || index >= mvNumPrograms)
         return;
 
     currentProgram.store (index, std::memory_order_relaxed);
@@ -454,7 +454,7 @@ void MVPluginAudioProcessor::setCurrentProgram (int index)
 
 const juce::String MVPluginAudioProcessor::getProgramName (int index)
 {
-    if (index < 0 || index >= 128)
+    if (index < 0 || index >= mvNumPrograms)
         return {};
     const juce::ScopedLock sl (textLock);
     return programs[(size_t) index]->ProgramName;
@@ -462,7 +462,7 @@ const juce::String MVPluginAudioProcessor::getProgramName (int index)
 
 void MVPluginAudioProcessor::changeProgramName (int index, const juce::String& newName)
 {
-    if (index < 0 || index >= 128)
+    if (index < 0 || index >= mvNumPrograms)
         return;
     const juce::ScopedLock sl (textLock);
     programs[(size_t) index]->ProgramName = newName;
@@ -514,7 +514,7 @@ juce::String MVPluginAudioProcessor::getCurrentPresetDescription() const { const
 
 mvProgram* MVPluginAudioProcessor::getProgramSlot (int index) const noexcept
 {
-    return (index >= 0 && index < 128) ? programs[(size_t) index] : nullptr;
+    return (index >= 0 && index < mvNumPrograms) ? programs[(size_t) index] : nullptr;
 }
 
 //==============================================================================

@@ -135,7 +135,7 @@ private:
     std::atomic<float> voiceGain[4];
 
     std::atomic<int> currentProgram { 0 };
-    std::array<mvProgram*, 128> programs {};
+    std::array<mvProgram*, mvNumPrograms> programs {};
 
     juce::String currentPresetName { "Default" };
     juce::String currentPresetCategory;
