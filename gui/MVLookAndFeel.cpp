@@ -2,14 +2,6 @@
 
 MVLookAndFeel* MVLookAndFeel::newest = nullptr;
 
-namespace
-{
-    // Plain values: nothing here needs initialising when the library loads.
-    constexpr juce::uint32 headerPressedColour = 0xFF889999;
-    constexpr juce::uint32 headerHoverColour = 0xFFAABBBB;
-    constexpr juce::uint32 headerTextColour = 0xFF394A4F;
-}
-
 MVLookAndFeel::MVLookAndFeel()
 {
     older = newest;
@@ -19,11 +11,8 @@ MVLookAndFeel::MVLookAndFeel()
 
     juce::LookAndFeel::setDefaultLookAndFeel (this);
 
-    setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFAABBBB));
-    setColour (juce::Slider::thumbColourId, juce::Colour (0x66CCCCCC));
-    setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xFFAABBBB));
-    setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xFF394A4F));
-    setColour (juce::CaretComponent::caretColourId, juce::Colour (0x00000000));
+    mvStyles::applyColours (*this, mvStyles::lookAndFeelSliders);
+    setColour (juce::CaretComponent::caretColourId, mvStyles::caret);
 }
 
 MVLookAndFeel::~MVLookAndFeel()
@@ -52,12 +41,12 @@ void MVLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderC
 {
     if (isMouseDown)
     {
-        g.setColour (juce::Colour (headerPressedColour));
+        g.setColour (mvColours::headerPressed);
         g.fillRect (0, 0, width, height);
     }
     else if (isMouseOver)
     {
-        g.setColour (juce::Colour (headerHoverColour));
+        g.setColour (mvStyles::headerHover);
         g.fillRect (0, 0, width, height);
     }
 
@@ -71,11 +60,11 @@ void MVLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderC
         arrow.addTriangle (0.0f, 0.0f, 0.5f, forwards ? -0.8f : 0.8f, 1.0f, 0.0f);
 
         const auto target = textArea.removeFromRight (height / 2).reduced (2).toFloat();
-        g.setColour (juce::Colour (headerTextColour));
+        g.setColour (mvStyles::headerText);
         g.fillPath (arrow, arrow.getTransformToScaleToFit (target, true));
     }
 
-    g.setColour (juce::Colour (headerTextColour));
-    g.setFont (juce::Font (0.75f * static_cast<float> (height), juce::Font::bold));
+    g.setColour (mvStyles::headerText);
+    g.setFont (juce::Font (mvStyles::headerFontScale * static_cast<float> (height), juce::Font::bold));
     g.drawFittedText (columnName, textArea, juce::Justification::centredLeft, 1, 0.7f);
 }

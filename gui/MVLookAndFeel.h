@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // The plug-in's look-and-feel: the framework's V2 look with the plug-in's
 // slider and caret colours and its own table header. Constructing one makes
 // it the process-wide default.

@@ -23,7 +23,7 @@ void mvGUIDelay::setPosition (float value)
 
 void mvGUIDelay::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
 
     const auto x = static_cast<float> (static_cast<std::int64_t> (headSize / 2) + position);
     const auto size = static_cast<float> (headSize);

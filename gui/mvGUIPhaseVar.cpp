@@ -13,7 +13,7 @@ void mvGUIPhaseVar::resized()
 
 void mvGUIPhaseVar::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
 
     const int w = displayWidth;
     const double h = static_cast<double> (displayHeight);

@@ -27,7 +27,7 @@ void mvGUIPitchShift::updateArrows()
 
 void mvGUIPitchShift::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
 
     const auto half = static_cast<std::int64_t> (headSize / 2);
     const auto x1 = static_cast<float> (half + pitchArrowX);

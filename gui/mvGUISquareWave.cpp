@@ -20,7 +20,7 @@ void mvGUISquareWave::setRate (float value)
 
 void mvGUISquareWave::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
     g.setColour (colour);
 
     const int n = segmentCount;

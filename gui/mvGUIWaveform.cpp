@@ -14,7 +14,7 @@ void mvGUIWaveform::resized()
 
 void mvGUIWaveform::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
     g.setColour (mvWithAlpha (colour, alpha));
 
     const int n = segmentCount;
