@@ -43,20 +43,26 @@
 #include "mvGUIWumblerPowerButton.h"
 #include "mvGUIWumblerQxvButton.h"
 #include "mvGUIWumblerStereoSelect.h"
+#include "mvStyles.h"
 
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 namespace
 {
     using VP = mvVoiceParameter;
+    using mvStyles::mvArrowStyle;
 
-    const juce::Colour activeColour     { 0xCC647276 };
-    const juce::Colour inactiveColour   { 0x22647276 };
-    const juce::Colour starMaskActive   { 0xFFFFFFFF };
-    const juce::Colour starMaskInactive { 0x22FFFFFF };
-    const juce::Colour eqOutlineActive  { 0x20647276 };
-    const juce::Colour eqOutlineInactive{ 0x00647276 };
-    constexpr float eqLineWidth = 0.5f;
+    constexpr auto activeColour = mvStyles::displayLine;
+    constexpr auto inactiveColour = mvStyles::displayDim;
+
+    template <class Arrows>
+    void setArrowStyle (Arrows& a, mvArrowStyle style)
+    {
+        a.lineThickness = style.lineThickness;
+        a.headSize = style.headSize;
+    }
 
     juce::Rectangle<int> toJuce (mvRect r) { return { r.x, r.y, r.w, r.h }; }
 
@@ -115,18 +121,14 @@ MVPluginAudioProcessorEditor::MVPluginAudioProcessorEditor (MVPluginAudioProcess
     descriptionBox = std::make_unique<juce::TextEditor> ("descEditor", (juce::juce_wchar) 0);
     addChild (*descriptionBox, true);
     descriptionBox->setBounds (toJuce (mvLayout::descriptionBox));
-    descriptionBox->setFont (juce::Font (13.0f, juce::Font::bold));
+    descriptionBox->setFont (mvStyles::infoText.font());
     descriptionBox->setMultiLine (true, true);
     descriptionBox->setReturnKeyStartsNewLine (false);
     descriptionBox->setReadOnly (true);
     descriptionBox->setScrollbarsShown (false);
     descriptionBox->setCaretVisible (true);
     descriptionBox->setPopupMenuEnabled (false);
-    descriptionBox->setColour (juce::TextEditor::textColourId, juce::Colour (0xFF1A3038));
-    descriptionBox->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00FFFFFF));
-    descriptionBox->setColour (juce::TextEditor::highlightColourId, juce::Colour (0x001111EE));
-    descriptionBox->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x43647276));
-    descriptionBox->setColour (juce::TextEditor::shadowColourId, juce::Colour (0x00000000));
+    mvStyles::applyColours (*descriptionBox, mvStyles::textBox);
     descriptionBox->setText (owner().getPresetDescription(), false);
 
     makeSwitch (powerButton, OnButton, mvLayout::powerButton, true);
@@ -150,8 +152,7 @@ MVPluginAudioProcessorEditor::MVPluginAudioProcessorEditor (MVPluginAudioProcess
 
     auto& dryArrow = makeDisplay (dryDelayArrow, mvLayout::dryDelayArrow);
     dryArrow.colour = activeColour;
-    dryArrow.lineThickness = 4;
-    dryArrow.headSize = 8;
+    setArrowStyle (dryArrow, mvStyles::dryDelayArrow);
     dryArrow.setPosition (parameter (DryDelay));
 
     dryBalanceKnob = std::make_unique<mvGUIWumblerBalanceknob>();
@@ -233,8 +234,8 @@ juce::String MVPluginAudioProcessorEditor::getProgramNumberText()
 
 void MVPluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFFFFFFFF));
-    g.setColour (juce::Colour (0xFF000000));
+    g.fillAll (mvColours::white);
+    g.setColour (mvColours::black);
 }
 
 void MVPluginAudioProcessorEditor::resized()
@@ -313,17 +314,13 @@ void MVPluginAudioProcessorEditor::makeValueBox (std::unique_ptr<juce::Slider>& 
 
     // The dry gain box keeps the look-and-feel's colours.
     if (index != DryGain)
-    {
-        box.setColour (juce::Slider::backgroundColourId, mvWithAlpha (juce::Colour (0xFFAABBBB), 0.45f));
-        box.setColour (juce::Slider::thumbColourId, mvWithAlpha (juce::Colour (0xFFCCCCCC), 0.2f));
-        box.setColour (juce::Slider::textBoxOutlineColourId, mvWithAlpha (juce::Colour (0xFFCCCCCC), 0.0f));
-        box.setColour (juce::Slider::textBoxTextColourId, mvWithAlpha (juce::Colour (0xFF394A4F), 1.0f));
-    }
+        mvStyles::applyColours (box, mvStyles::valueBox);
 }
 
 void MVPluginAudioProcessorEditor::makeFrequencyBox (std::unique_ptr<mvGUISliderText>& member, int index, mvRect bounds)
 {
     using namespace mvLayout::page;
+    const auto& style = mvStyles::frequencyBox;
     member = std::make_unique<mvGUISliderText>();
     auto& box = *member;
     addChild (box, true);
@@ -331,25 +328,17 @@ void MVPluginAudioProcessorEditor::makeFrequencyBox (std::unique_ptr<mvGUISlider
     box.setSliderRange (0.0, 1.0, 0.01);
     box.setBounds (toJuce (bounds));
     box.setTrackSize (frequencyTrackWidth, frequencyTrackHeight);
-    box.setTrackColour (juce::Colour (0x00000000));
-    box.setTrackOutlineColour (juce::Colour (0x00000000));
-    box.setTrackOutlineThickness (1);
-    box.setBarColour (juce::Colour (0x00000000));
-    box.setBarOutlineColour (juce::Colour (0x77394A4F));
-    box.setBarOutlineThickness (1);
+    mvStyles::applyBarStyle (box, style.bar);
     box.setSliderRange (0.0, 1.0, 0.0005);
     box.setValueAndText (static_cast<double> (parameter (index)));
     box.layoutValueLabel();
-    box.setLabelColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
-    box.setLabelColour (juce::Label::textColourId, mvWithAlpha (juce::Colour (0xFF394A4F), 0.9f));
-    box.setLabelColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
-    box.setLabelColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xFF000000));
-    box.setLabelColour (juce::TextEditor::textColourId, juce::Colour (0xFF000000));
-    box.valueLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
+    for (const auto& c : style.label)
+        box.setLabelColour (c.id, c.colour);
+    box.valueLabel.setFont (style.font.font());
     writeFrequencyText (box, parameter (index));
-    box.setSuffix (" Hz");
-    box.displayMinimum = 8.0;
-    box.displayMaximum = 13000.0;
+    box.setSuffix (style.suffix);
+    box.displayMinimum = style.displayMinimum;
+    box.displayMaximum = style.displayMaximum;
     box.decimalPlaces = 1;
     box.showEditorOnDoubleClick = false;
     box.keepLabelText = true;
@@ -365,12 +354,7 @@ void MVPluginAudioProcessorEditor::makeBar (std::unique_ptr<mvGUISlider>& member
     addChild (bar, true);
     bar.setBounds (toJuce (bounds));
     bar.setTrackSize (trackWidth, trackHeight);
-    bar.setTrackColour (juce::Colour (0x002D342C));
-    bar.setTrackOutlineColour (juce::Colour (0x00454E40));
-    bar.setTrackOutlineThickness (0);
-    bar.setBarColour (juce::Colour (0xCC647276));
-    bar.setBarOutlineColour (juce::Colour (0x002D342C));
-    bar.setBarOutlineThickness (2);
+    mvStyles::applyBarStyle (bar, mvStyles::levelBar);
     bar.setBarValue (value);
     bar.setEnabled (false);
 }
@@ -391,144 +375,247 @@ void MVPluginAudioProcessorEditor::makeLabel (std::unique_ptr<juce::Label>& memb
     auto& label = *member;
     addChild (label, true);
     label.setBounds (toJuce (bounds));
-    label.setColour (juce::Label::textColourId, juce::Colour (0xFF1A3038));
-    label.setColour (juce::Label::outlineColourId, juce::Colour (0x43647276));
-    label.setFont (juce::Font (13.0f, juce::Font::bold));
+    mvStyles::applyColours (label, mvStyles::infoLabel);
+    label.setFont (mvStyles::infoText.font());
     label.setText (text, juce::dontSendNotification);
 }
 
+//============================================================================== a channel's children
+// A channel's 39 children in the order they are made and added: each
+// section's page controls (switch first) with their parameter and place,
+// then that section's overview displays. Every channel's page shares the
+// same bounds; channel 1's page starts shown.
+struct mvChannelRows
+{
+    using Editor = MVPluginAudioProcessorEditor;
+    using Ch = Editor::Channel;
+    template <class Widget> using Slot = std::unique_ptr<Widget> Ch::*;
+
+    using PageMember = std::variant<Slot<mvGUIWumblerChannelButton>, Slot<mvGUIWumblerQxvButton>,
+                                    Slot<mvGUIWumblerModulationButton>, Slot<mvGUIWumblerPhaseButton>,
+                                    Slot<mvGUIWumblerAmpButton>, Slot<mvGUIWumblerPitchshiftButton>,
+                                    Slot<mvGUIWumblerFineButton>, Slot<mvGUIWumblerEqButton>,
+                                    Slot<juce::Slider>, Slot<mvGUISliderText>>;
+
+    struct PageControl
+    {
+        PageMember member;
+        VP parameter;
+        mvRect bounds;
+    };
+
+    enum class Overview { delayArrow, balanceKnob, gainBar, qxvStar, modWaveform, phaseCurve, phaseWave,
+                          ampWave, pitchArrows, pitchVarWaveform, eqCurve };
+
+    using Row = std::variant<PageControl, Overview>;
+    using O = Overview;
+
+    static constexpr Row rows[] =
+    {
+        PageControl { &Ch::onButton,         VP::OnOff,          mvLayout::page::onButton },
+        PageControl { &Ch::gainBox,          VP::Gain,           mvLayout::page::gainBox },
+        PageControl { &Ch::delayBox,         VP::Delay,          mvLayout::page::delayBox },
+        PageControl { &Ch::balanceBox,       VP::Balance,        mvLayout::page::balanceBox },
+        O::delayArrow, O::balanceKnob, O::gainBar,
+
+        PageControl { &Ch::qxvButton,        VP::QXVOnOff,       mvLayout::page::qxvButton },
+        PageControl { &Ch::shapeBox,         VP::Shape,          mvLayout::page::shapeBox },
+        PageControl { &Ch::shapeFreqShiftBox, VP::ShapeFreqShift, mvLayout::page::shapeFreqShiftBox },
+        PageControl { &Ch::depthBox,         VP::Depth,          mvLayout::page::depthBox },
+        O::qxvStar,
+
+        PageControl { &Ch::modButton,        VP::ModEnable,      mvLayout::page::modButton },
+        PageControl { &Ch::modFreqBox,       VP::ModFreq,        mvLayout::page::modFreqBox },
+        PageControl { &Ch::modAmountBox,     VP::ModAmount,      mvLayout::page::modAmountBox },
+        O::modWaveform,
+
+        PageControl { &Ch::phaseButton,      VP::PhaseVarEnable, mvLayout::page::phaseButton },
+        PageControl { &Ch::phaseRateBox,     VP::PhaseVarRate,   mvLayout::page::phaseRateBox },
+        PageControl { &Ch::phaseAmountBox,   VP::PhaseVarAmount, mvLayout::page::phaseAmountBox },
+        O::phaseCurve, O::phaseWave,
+
+        PageControl { &Ch::ampButton,        VP::AmpVarEnable,   mvLayout::page::ampButton },
+        PageControl { &Ch::ampRateBox,       VP::AmpVarRate,     mvLayout::page::ampRateBox },
+        PageControl { &Ch::ampAmountBox,     VP::AmpVarAmount,   mvLayout::page::ampAmountBox },
+        O::ampWave,
+
+        PageControl { &Ch::pitchButton,      VP::PitchEnable,    mvLayout::page::pitchButton },
+        PageControl { &Ch::pitchShiftBox,    VP::PitchShift,     mvLayout::page::pitchShiftBox },
+        PageControl { &Ch::finePitchBox,     VP::FinePitch,      mvLayout::page::finePitchBox },
+        O::pitchArrows,
+
+        PageControl { &Ch::pitchVarButton,   VP::PitchVarEnable, mvLayout::page::pitchVarButton },
+        PageControl { &Ch::pitchVarRateBox,  VP::PitchVarRate,   mvLayout::page::pitchVarRateBox },
+        PageControl { &Ch::pitchVarAmpBox,   VP::PitchVarAmp,    mvLayout::page::pitchVarAmpBox },
+        O::pitchVarWaveform,
+
+        PageControl { &Ch::eqButton,         VP::EQEnable,       mvLayout::page::eqButton },
+        PageControl { &Ch::highFreqBox,      VP::HF,             mvLayout::page::highFreqBox },
+        PageControl { &Ch::highGainBox,      VP::HB,             mvLayout::page::highGainBox },
+        PageControl { &Ch::lowFreqBox,       VP::LF,             mvLayout::page::lowFreqBox },
+        PageControl { &Ch::lowGainBox,       VP::LB,             mvLayout::page::lowGainBox },
+        O::eqCurve,
+    };
+
+    static constexpr size_t pageControlCount()
+    {
+        size_t n = 0;
+        for (const auto& row : rows)
+            n += std::holds_alternative<PageControl> (row) ? 1 : 0;
+        return n;
+    }
+
+    static void place (Editor& e, Ch& ch, int voice, const PageControl& control)
+    {
+        const int index = mvVoiceIndex (voice, control.parameter);
+        const bool pageVisible = voice == 1;
+        std::visit ([&] (auto member)
+        {
+            auto& slot = ch.*member;
+            using Widget = typename std::remove_reference_t<decltype (slot)>::element_type;
+            if constexpr (std::is_same_v<Widget, juce::Slider>)
+                e.makeValueBox (slot, index, control.bounds, pageVisible);
+            else if constexpr (std::is_same_v<Widget, mvGUISliderText>)
+                e.makeFrequencyBox (slot, index, control.bounds);
+            else
+                e.makeSwitch (slot, index, control.bounds, pageVisible);
+        }, control.member);
+    }
+
+    static void place (Editor& e, Ch& ch, int voice, Overview display)
+    {
+        using namespace mvLayout;
+        auto at = [voice] (VP k) { return mvVoiceIndex (voice, k); };
+        auto row = [voice] (mvRect channel1) { return channelRow (channel1, voice); };
+        // The overview displays take their values by the same rules as the refresh.
+        auto seed = [&e, &at] (VP k) { e.feedDisplay (at (k), static_cast<double> (e.parameter (at (k))), nullptr); };
+
+        switch (display)
+        {
+            case O::delayArrow:
+            {
+                auto& arrow = e.makeDisplay (ch.delayArrow, row (overview::delayArrow));
+                arrow.colour = activeColour;
+                setArrowStyle (arrow, mvStyles::channelDelayArrow);
+                seed (VP::Delay);
+                break;
+            }
+            case O::balanceKnob:
+                ch.balanceKnob = std::make_unique<mvGUIWumblerBalanceSmallknob>();
+                e.addChild (*ch.balanceKnob, true);
+                ch.balanceKnob->setBounds (toJuce (balanceKnob (voice)));
+                seed (VP::Balance);
+                break;
+            case O::gainBar:
+                e.makeBar (ch.gainBar, row (overview::gainBar), channelBarTrackWidth, channelBarTrackHeight,
+                           e.parameter (at (VP::Gain)));
+                break;
+            case O::qxvStar:
+            {
+                auto& star = e.makeDisplay (ch.qxvStar, row (overview::qxvStar));
+                seed (VP::Shape);
+                seed (VP::ShapeFreqShift);
+                seed (VP::Depth);
+                star.outlineColour = activeColour;
+                star.fillColour = activeColour;
+                star.repaint();
+                break;
+            }
+            case O::modWaveform:
+            {
+                // Channel 3's waveform is placed larger first, then sized like the others.
+                auto& mod = e.makeDisplay (ch.modWaveform, voice == 3 ? channel3ModWaveformFirstBounds
+                                                                      : row (overview::modWaveform));
+                mod.setSize (overview::modWaveform.w, overview::modWaveform.h);
+                seed (VP::ModFreq);
+                seed (VP::ModAmount);
+                mod.colour = activeColour;
+                mod.alpha = mvStyles::waveformAlphaOn;
+                mod.repaint();
+                break;
+            }
+            case O::phaseCurve:
+            {
+                auto& curve = e.makeDisplay (ch.phaseCurve, phaseCurve (voice));
+                curve.colour = activeColour;
+                seed (VP::PhaseVarAmount);
+                break;
+            }
+            case O::phaseWave:
+            {
+                auto& wave = e.makeDisplay (ch.phaseWave, row (overview::phaseWave));
+                wave.colour = activeColour;
+                wave.amplitudeFactor = 1.0f;
+                wave.repaint();
+                seed (VP::PhaseVarRate);
+                break;
+            }
+            case O::ampWave:
+            {
+                auto& wave = e.makeDisplay (ch.ampWave, row (overview::ampWave));
+                seed (VP::AmpVarAmount);
+                seed (VP::AmpVarRate);
+                wave.colour = activeColour;
+                wave.repaint();
+                break;
+            }
+            case O::pitchArrows:
+            {
+                auto& arrows = e.makeDisplay (ch.pitchArrows, row (overview::pitchArrows));
+                arrows.colour = activeColour;
+                setArrowStyle (arrows, mvStyles::pitchArrowsAtStart);
+                arrows.repaint();
+                seed (VP::PitchShift);
+                seed (VP::FinePitch);
+                break;
+            }
+            case O::pitchVarWaveform:
+            {
+                auto& wave = e.makeDisplay (ch.pitchVarWaveform, row (overview::pitchVarWaveform));
+                seed (VP::PitchVarRate);
+                seed (VP::PitchVarAmp);
+                wave.colour = activeColour;
+                wave.alpha = mvStyles::waveformAlphaOn;
+                wave.repaint();
+                break;
+            }
+            case O::eqCurve:
+            {
+                // The EQ curve takes its size before its bounds.
+                const auto bounds = row (overview::eqCurve);
+                ch.eqCurve = std::make_unique<mvGUI2BandEQ>();
+                auto& eq = *ch.eqCurve;
+                e.addChild (eq, true);
+                eq.setSize (bounds.w, bounds.h);
+                eq.setBounds (toJuce (bounds));
+                for (auto k : { VP::LB, VP::HB, VP::LF, VP::HF })
+                    seed (k);
+                eq.setColours (activeColour, mvStyles::eqOutlineOn, activeColour, mvStyles::eqOutlineOn,
+                               mvStyles::eqLineWidth);
+                break;
+            }
+        }
+    }
+};
+
+static_assert (mvChannelRows::pageControlCount() == 28, "one row for each of the page members");
+
 void MVPluginAudioProcessorEditor::makeChannel (int voice)
 {
-    using namespace mvLayout;
-    namespace pg = mvLayout::page;
-
     auto& ch = channels[(size_t) voice - 1];
-    const bool pageVisible = voice == 1;
-    auto at = [voice] (VP p) { return mvVoiceIndex (voice, p); };
-    auto p = [this, &at] (VP k) { return parameter (at (k)); };
-    auto row = [voice] (mvRect channel1) { return channelRow (channel1, voice); };
-    // The overview displays take their values by the same rules as the refresh.
-    auto seed = [this, &at, &p] (VP k) { feedDisplay (at (k), static_cast<double> (p (k)), nullptr); };
-
-    makeSwitch (ch.onButton, at (VP::OnOff), pg::onButton, pageVisible);
-    makeValueBox (ch.gainBox, at (VP::Gain), pg::gainBox, pageVisible);
-    makeValueBox (ch.delayBox, at (VP::Delay), pg::delayBox, pageVisible);
-    makeValueBox (ch.balanceBox, at (VP::Balance), pg::balanceBox, pageVisible);
-
-    auto& arrow = makeDisplay (ch.delayArrow, row (overview::delayArrow));
-    arrow.colour = activeColour;
-    arrow.lineThickness = 2;
-    arrow.headSize = 6;
-    seed (VP::Delay);
-
-    ch.balanceKnob = std::make_unique<mvGUIWumblerBalanceSmallknob>();
-    addChild (*ch.balanceKnob, true);
-    ch.balanceKnob->setBounds (toJuce (balanceKnob (voice)));
-    seed (VP::Balance);
-
-    makeBar (ch.gainBar, row (overview::gainBar), channelBarTrackWidth, channelBarTrackHeight, p (VP::Gain));
-
-    makeSwitch (ch.qxvButton, at (VP::QXVOnOff), pg::qxvButton, pageVisible);
-    makeValueBox (ch.shapeBox, at (VP::Shape), pg::shapeBox, pageVisible);
-    makeValueBox (ch.shapeFreqShiftBox, at (VP::ShapeFreqShift), pg::shapeFreqShiftBox, pageVisible);
-    makeValueBox (ch.depthBox, at (VP::Depth), pg::depthBox, pageVisible);
-
-    auto& star = makeDisplay (ch.qxvStar, row (overview::qxvStar));
-    seed (VP::Shape);
-    seed (VP::ShapeFreqShift);
-    seed (VP::Depth);
-    star.outlineColour = activeColour;
-    star.fillColour = activeColour;
-    star.repaint();
-
-    makeSwitch (ch.modButton, at (VP::ModEnable), pg::modButton, pageVisible);
-    makeValueBox (ch.modFreqBox, at (VP::ModFreq), pg::modFreqBox, pageVisible);
-    makeValueBox (ch.modAmountBox, at (VP::ModAmount), pg::modAmountBox, pageVisible);
-
-    // Channel 3's waveform is placed larger first, then sized like the others.
-    auto& mod = makeDisplay (ch.modWaveform, voice == 3 ? channel3ModWaveformFirstBounds : row (overview::modWaveform));
-    mod.setSize (overview::modWaveform.w, overview::modWaveform.h);
-    seed (VP::ModFreq);
-    seed (VP::ModAmount);
-    mod.colour = activeColour;
-    mod.alpha = 1.0f;
-    mod.repaint();
-
-    makeSwitch (ch.phaseButton, at (VP::PhaseVarEnable), pg::phaseButton, pageVisible);
-    makeValueBox (ch.phaseRateBox, at (VP::PhaseVarRate), pg::phaseRateBox, pageVisible);
-    makeValueBox (ch.phaseAmountBox, at (VP::PhaseVarAmount), pg::phaseAmountBox, pageVisible);
-
-    auto& curve = makeDisplay (ch.phaseCurve, phaseCurve (voice));
-    curve.colour = activeColour;
-    seed (VP::PhaseVarAmount);
-
-    auto& phaseWave = makeDisplay (ch.phaseWave, row (overview::phaseWave));
-    phaseWave.colour = activeColour;
-    phaseWave.amplitudeFactor = 1.0f;
-    phaseWave.repaint();
-    seed (VP::PhaseVarRate);
-
-    makeSwitch (ch.ampButton, at (VP::AmpVarEnable), pg::ampButton, pageVisible);
-    makeValueBox (ch.ampRateBox, at (VP::AmpVarRate), pg::ampRateBox, pageVisible);
-    makeValueBox (ch.ampAmountBox, at (VP::AmpVarAmount), pg::ampAmountBox, pageVisible);
-
-    auto& ampWave = makeDisplay (ch.ampWave, row (overview::ampWave));
-    seed (VP::AmpVarAmount);
-    seed (VP::AmpVarRate);
-    ampWave.colour = activeColour;
-    ampWave.repaint();
-
-    makeSwitch (ch.pitchButton, at (VP::PitchEnable), pg::pitchButton, pageVisible);
-    makeValueBox (ch.pitchShiftBox, at (VP::PitchShift), pg::pitchShiftBox, pageVisible);
-    makeValueBox (ch.finePitchBox, at (VP::FinePitch), pg::finePitchBox, pageVisible);
-
-    auto& arrows = makeDisplay (ch.pitchArrows, row (overview::pitchArrows));
-    arrows.colour = activeColour;
-    arrows.lineThickness = 2;
-    arrows.headSize = 5;
-    arrows.repaint();
-    seed (VP::PitchShift);
-    seed (VP::FinePitch);
-
-    makeSwitch (ch.pitchVarButton, at (VP::PitchVarEnable), pg::pitchVarButton, pageVisible);
-    makeValueBox (ch.pitchVarRateBox, at (VP::PitchVarRate), pg::pitchVarRateBox, pageVisible);
-    makeValueBox (ch.pitchVarAmpBox, at (VP::PitchVarAmp), pg::pitchVarAmpBox, pageVisible);
-
-    auto& pitchVar = makeDisplay (ch.pitchVarWaveform, row (overview::pitchVarWaveform));
-    seed (VP::PitchVarRate);
-    seed (VP::PitchVarAmp);
-    pitchVar.colour = activeColour;
-    pitchVar.alpha = 1.0f;
-    pitchVar.repaint();
-
-    makeSwitch (ch.eqButton, at (VP::EQEnable), pg::eqButton, pageVisible);
-    makeFrequencyBox (ch.highFreqBox, at (VP::HF), pg::highFreqBox);
-    makeValueBox (ch.highGainBox, at (VP::HB), pg::highGainBox, pageVisible);
-    makeFrequencyBox (ch.lowFreqBox, at (VP::LF), pg::lowFreqBox);
-    makeValueBox (ch.lowGainBox, at (VP::LB), pg::lowGainBox, pageVisible);
-
-    // The EQ curve takes its size before its bounds.
-    const auto eqBounds = row (overview::eqCurve);
-    ch.eqCurve = std::make_unique<mvGUI2BandEQ>();
-    auto& eq = *ch.eqCurve;
-    addChild (eq, true);
-    eq.setSize (eqBounds.w, eqBounds.h);
-    eq.setBounds (toJuce (eqBounds));
-    for (auto k : { VP::LB, VP::HB, VP::LF, VP::HF })
-        seed (k);
-    eq.setColours (activeColour, eqOutlineActive, activeColour, eqOutlineActive, eqLineWidth);
+    for (const auto& row : mvChannelRows::rows)
+        std::visit ([&] (const auto& r) { mvChannelRows::place (*this, ch, voice, r); }, row);
 }
 
 std::array<juce::Component*, 28> MVPluginAudioProcessorEditor::Channel::pageMembers() const
 {
-    return { onButton.get(), gainBox.get(), delayBox.get(), balanceBox.get(),
-             qxvButton.get(), shapeBox.get(), shapeFreqShiftBox.get(), depthBox.get(),
-             modButton.get(), modFreqBox.get(), modAmountBox.get(),
-             phaseButton.get(), phaseRateBox.get(), phaseAmountBox.get(),
-             ampButton.get(), ampRateBox.get(), ampAmountBox.get(),
-             pitchButton.get(), pitchShiftBox.get(), finePitchBox.get(),
-             pitchVarButton.get(), pitchVarRateBox.get(), pitchVarAmpBox.get(),
-             eqButton.get(), highFreqBox.get(), highGainBox.get(), lowFreqBox.get(), lowGainBox.get() };
+    // In the rows' order, which is the page's.
+    std::array<juce::Component*, 28> members {};
+    size_t n = 0;
+    for (const auto& row : mvChannelRows::rows)
+        if (const auto* control = std::get_if<mvChannelRows::PageControl> (&row))
+            std::visit ([&] (auto member) { members[n++] = (this->*member).get(); }, control->member);
+    return members;
 }
 
 //============================================================================== parameter to widgets
@@ -698,8 +785,7 @@ void MVPluginAudioProcessorEditor::updateSectionStates()
     auto colourFor = [] (bool active) { return active ? activeColour : inactiveColour; };
 
     const bool dryOn = isOn (dryOnButton->toggleValue);
-    dryDelayArrow->lineThickness = 4;
-    dryDelayArrow->headSize = 8;
+    setArrowStyle (*dryDelayArrow, mvStyles::dryDelayArrow);
     dryDelayArrow->colour = colourFor (dryOn);
     dryGainBar->setBarColour (colourFor (dryOn));
     dryMixBar->setBarColour (colourFor (dryOn));
@@ -717,17 +803,16 @@ void MVPluginAudioProcessorEditor::updateSectionStates()
         const bool pitchVar = pitch && isOn (ch.pitchVarButton->toggleValue);
         const bool eq = on && isOn (ch.eqButton->toggleValue);
 
-        ch.delayArrow->lineThickness = 2;
-        ch.delayArrow->headSize = 6;
+        setArrowStyle (*ch.delayArrow, mvStyles::channelDelayArrow);
         ch.delayArrow->colour = colourFor (on);
         ch.gainBar->setBarColour (colourFor (on));
         ch.balanceKnob->setVisible (on);
 
-        ch.qxvStar->maskColour = qxv ? starMaskActive : starMaskInactive;
+        ch.qxvStar->maskColour = qxv ? mvStyles::starMaskOn : mvStyles::starMaskOff;
         ch.qxvStar->repaint();
 
         ch.modWaveform->colour = activeColour;
-        ch.modWaveform->alpha = mod ? 1.0f : 0.2f;
+        ch.modWaveform->alpha = mod ? mvStyles::waveformAlphaOn : mvStyles::waveformAlphaOff;
         ch.modWaveform->repaint();
 
         ch.phaseCurve->colour = colourFor (phase);
@@ -738,18 +823,17 @@ void MVPluginAudioProcessorEditor::updateSectionStates()
         ch.ampWave->colour = colourFor (amp);
         ch.ampWave->repaint();
 
-        ch.pitchArrows->lineThickness = 2;
-        ch.pitchArrows->headSize = 6;
+        setArrowStyle (*ch.pitchArrows, mvStyles::pitchArrows);
         ch.pitchArrows->colour = colourFor (pitch);
         ch.pitchArrows->repaint();
 
         ch.pitchVarWaveform->colour = activeColour;
-        ch.pitchVarWaveform->alpha = pitchVar ? 1.0f : 0.2f;
+        ch.pitchVarWaveform->alpha = pitchVar ? mvStyles::waveformAlphaOn : mvStyles::waveformAlphaOff;
         ch.pitchVarWaveform->repaint();
 
         const auto fill = colourFor (eq);
-        const auto outline = eq ? eqOutlineActive : eqOutlineInactive;
-        ch.eqCurve->setColours (fill, outline, fill, outline, eqLineWidth);
+        const auto outline = eq ? mvStyles::eqOutlineOn : mvStyles::eqOutlineOff;
+        ch.eqCurve->setColours (fill, outline, fill, outline, mvStyles::eqLineWidth);
     }
 
     const double pageValues[mvNumVoices] = { channelSelectButton1->toggleValue, channelSelectButton2->toggleValue,

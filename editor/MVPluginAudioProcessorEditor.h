@@ -156,6 +156,10 @@ public:
     double switchValue (int index) const noexcept;
 
 private:
+    // The table of a channel's children, which places them through the
+    // helpers below.
+    friend struct mvChannelRows;
+
     // A two-state button class behind a uniform face; the 19 classes share
     // no base of their own.
     struct Control

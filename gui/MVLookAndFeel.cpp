@@ -4,14 +4,6 @@
 
 MVLookAndFeel* MVLookAndFeel::newest = nullptr;
 
-namespace
-{
-    // Plain values: nothing here needs initialising when the library loads.
-    constexpr juce::uint32 headerPressedColour = 0xFF889999;
-    constexpr juce::uint32 headerHoverColour = 0xFFAABBBB;
-    constexpr juce::uint32 headerTextColour = 0xFF394A4F;
-}
-
 MVLookAndFeel::MVLookAndFeel()
 {
     older = newest;
@@ -24,11 +16,8 @@ MVLookAndFeel::MVLookAndFeel()
     // resolved for "Arial" must be looked up again here.
     juce::Typeface::clearTypefaceCache();
 
-    setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFAABBBB));
-    setColour (juce::Slider::thumbColourId, juce::Colour (0x66CCCCCC));
-    setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xFFAABBBB));
-    setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xFF394A4F));
-    setColour (juce::CaretComponent::caretColourId, juce::Colour (0x00000000));
+    mvStyles::applyColours (*this, mvStyles::lookAndFeelSliders);
+    setColour (juce::CaretComponent::caretColourId, mvStyles::caret);
 }
 
 MVLookAndFeel::~MVLookAndFeel()
@@ -64,12 +53,12 @@ void MVLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderC
 {
     if (isMouseDown)
     {
-        g.setColour (juce::Colour (headerPressedColour));
+        g.setColour (mvColours::headerPressed);
         g.fillRect (0, 0, width, height);
     }
     else if (isMouseOver)
     {
-        g.setColour (juce::Colour (headerHoverColour));
+        g.setColour (mvStyles::headerHover);
         g.fillRect (0, 0, width, height);
     }
 
@@ -83,11 +72,11 @@ void MVLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeaderC
         arrow.addTriangle (0.0f, 0.0f, 0.5f, forwards ? -0.8f : 0.8f, 1.0f, 0.0f);
 
         const auto target = textArea.removeFromRight (height / 2).reduced (2).toFloat();
-        g.setColour (juce::Colour (headerTextColour));
+        g.setColour (mvStyles::headerText);
         g.fillPath (arrow, arrow.getTransformToScaleToFit (target, true));
     }
 
-    g.setColour (juce::Colour (headerTextColour));
-    g.setFont (juce::Font (0.75f * static_cast<float> (height), juce::Font::bold));
+    g.setColour (mvStyles::headerText);
+    g.setFont (juce::Font (mvStyles::headerFontScale * static_cast<float> (height), juce::Font::bold));
     g.drawFittedText (columnName, textArea, juce::Justification::centredLeft, 1, 0.7f);
 }

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // The plug-in's look-and-feel: the framework's V2 look with the plug-in's
 // slider and caret colours, its own table header and the built-in typefaces
 // for "Arial" and "Verdana" (mvTypefaces.h). Constructing one makes it the

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of a channel's two-band equaliser: a low and a high shelf
 // shape, each lifted or lowered from the middle line by its level.
 class mvGUI2BandEQ : public juce::Component
@@ -20,11 +22,11 @@ public:
     float highGain = 0.5f;
     float lowFrequency = 0.5f;   // knee as a fraction of the width
     float highFrequency = 0.5f;
-    float lineWidth = 0.5f;
-    juce::Colour lowFillColour { 0xCC647276 };
-    juce::Colour lowOutlineColour { 0x20647276 };
-    juce::Colour highFillColour { 0xCC647276 };
-    juce::Colour highOutlineColour { 0x20647276 };
+    float lineWidth = mvStyles::eqLineWidth;
+    juce::Colour lowFillColour { mvStyles::displayLine };
+    juce::Colour lowOutlineColour { mvStyles::eqOutlineOn };
+    juce::Colour highFillColour { mvStyles::displayLine };
+    juce::Colour highOutlineColour { mvStyles::eqOutlineOn };
 
 private:
     float displayWidth = 0.0f;

@@ -27,7 +27,7 @@ void mvGUIDelay::setPosition (float value)
 void mvGUIDelay::paint (juce::Graphics& g)
 {
     g.reduceClipRegion (getLocalBounds());
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
     if (! arrowShown)
         return;
 

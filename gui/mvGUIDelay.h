@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of a delay: an upward arrow shifted to the right by the
 // delay time.
 class mvGUIDelay : public juce::Component
@@ -16,7 +18,7 @@ public:
     void setPosition (float value);
 
     // Written by the owner, followed by a repaint.
-    juce::Colour colour { 0xFF000000 };
+    juce::Colour colour { mvColours::black };
     int position = 0;       // horizontal shift of the arrow, pixels
     int lineThickness = 4;
     int headSize = 10;      // arrow head width and length

@@ -15,7 +15,7 @@ void mvGUIPhaseVar::resized()
 void mvGUIPhaseVar::paint (juce::Graphics& g)
 {
     g.reduceClipRegion (getLocalBounds());
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
 
     // A fraction that is no number has no curve to draw.
     if (! std::isfinite (curveFraction))

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of the phase-variation amount: an S-curve ending at the
 // right edge, with a double arrow from the left edge to where it starts.
 class mvGUIPhaseVar : public juce::Component
@@ -13,7 +15,7 @@ public:
     void resized() override;
 
     // Written by the owner, followed by a repaint.
-    juce::Colour colour { 0xFF647276 };
+    juce::Colour colour { mvColours::display };
     float curveFraction = 0.3f;   // start of the curve as a fraction of the width
 
 private:

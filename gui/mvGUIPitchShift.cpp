@@ -28,7 +28,7 @@ void mvGUIPitchShift::updateArrows()
 void mvGUIPitchShift::paint (juce::Graphics& g)
 {
     g.reduceClipRegion (getLocalBounds());
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
 
     // An arrow placed by a value that is no number is left out; the fine
     // arrow stands beside the pitch arrow, so it needs both.

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of pitch and fine pitch: a full-height arrow for the pitch
 // and a shorter one beside it, offset by the fine pitch.
 class mvGUIPitchShift : public juce::Component
@@ -16,7 +18,7 @@ public:
     void updateArrows();
 
     // Written by the owner, followed by a repaint (or updateArrows).
-    juce::Colour colour { 0xFF000000 };
+    juce::Colour colour { mvColours::black };
     int pitchArrowX = 0;
     int fineArrowX = 0;
     int lineThickness = 4;

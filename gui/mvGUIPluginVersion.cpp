@@ -1,15 +1,16 @@
 #include "mvGUIPluginVersion.h"
 
+#include "mvStyles.h"
+
 mvGUIPluginVersion::mvGUIPluginVersion()
     : label (std::make_unique<juce::Label> ("new label", "R1.0.0"))
 {
     addAndMakeVisible (label.get());
-    label->setFont (juce::Font ("Verdana", 16.6f, juce::Font::plain));
+    label->setFont (mvStyles::versionLabel.font());
     label->setJustificationType (juce::Justification::centredLeft);
     label->setEditable (false, false, false);
-    label->setColour (juce::Label::textColourId, juce::Colour (0xFFFBFBFB));
-    label->setColour (juce::TextEditor::textColourId, juce::Colour (0xFF000000));
-    label->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    label->setColour (juce::Label::textColourId, mvColours::versionText);
+    mvStyles::applyColours (*label, mvStyles::labelEditor);
 
     setSize (80, 20);
 }

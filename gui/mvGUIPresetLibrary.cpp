@@ -5,13 +5,10 @@
 #include "mvCatalogue.h"
 #include "mvLayout.h"
 #include "mvPresetRowSorter.h"
+#include "mvStyles.h"
 
 namespace
 {
-    constexpr juce::uint32 rowHighlightColour = 0x43647276;
-    constexpr juce::uint32 textColour         = 0xFF1A3038;
-    constexpr juce::uint32 outlineColour      = 0x43647276;
-
     void placeAt (juce::Component& c, mvRect r) { c.setBounds (r.x, r.y, r.w, r.h); }
 
     struct Column { const char* name; int id; int width; };
@@ -47,9 +44,7 @@ std::unique_ptr<juce::TextButton> mvGUIPresetLibrary::makeButton (const char* na
     auto b = std::make_unique<juce::TextButton> (name, juce::String());
     b->setButtonText ({});
     // Transparent: the captions are part of the panel bitmap.
-    b->setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
-    b->setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00000000));
-    b->setColour (juce::TextButton::textColourOnId, juce::Colour (0x00000000));
+    mvStyles::applyColours (*b, mvStyles::clearButton);
     b->addListener (&listener);
     return b;
 }
@@ -70,12 +65,8 @@ mvGUIPresetLibrary::mvGUIPresetLibrary (MVPluginAudioProcessor* p)
     descriptionEditor->setScrollbarsShown (false);
     descriptionEditor->setCaretVisible (true);
     descriptionEditor->setPopupMenuEnabled (false);
-    descriptionEditor->setColour (juce::TextEditor::textColourId, juce::Colour (textColour));
-    descriptionEditor->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00FFFFFF));
-    descriptionEditor->setColour (juce::TextEditor::highlightColourId, juce::Colour (0x001111EE));
-    descriptionEditor->setColour (juce::TextEditor::outlineColourId, juce::Colour (outlineColour));
-    descriptionEditor->setColour (juce::TextEditor::shadowColourId, juce::Colour (0x00000000));
-    descriptionEditor->setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
+    mvStyles::applyColours (*descriptionEditor, mvStyles::textBox);
+    descriptionEditor->setFont (mvStyles::libraryDescription.font());
     descriptionEditor->setText ({}, false);
 
     editPresetButton   = makeButton ("editPresetButton", *this);   addAndMakeVisible (*editPresetButton);
@@ -107,21 +98,21 @@ mvGUIPresetLibrary::mvGUIPresetLibrary (MVPluginAudioProcessor* p)
 
     table = std::make_unique<juce::TableListBox> (juce::String(), this);
     addAndMakeVisible (*table);
-    table->setColour (juce::ListBox::outlineColourId, juce::Colour (outlineColour));
-    table->setColour (juce::ListBox::textColourId, juce::Colour (textColour));
-    table->setColour (juce::ListBox::backgroundColourId, juce::Colour (0x00000000));
-    table->setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFCCCCCC));
+    table->setColour (juce::ListBox::outlineColourId, mvColours::frame);
+    table->setColour (juce::ListBox::textColourId, mvColours::ink);
+    table->setColour (juce::ListBox::backgroundColourId, mvColours::transparent);
+    table->setColour (juce::Slider::backgroundColourId, mvStyles::tableSliderGround);
     table->setOutlineThickness (1);
     placeAt (*table, mvLayout::library::table);
     table->setRowHeight (mvLayout::library::rowHeight);
     table->setHeaderHeight (mvLayout::library::headerHeight);
-    table->getHeader().setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xFFCC0000));
+    table->getHeader().setColour (juce::PopupMenu::backgroundColourId, mvStyles::headerMenuGround);
 
     // The program number is the row number, whatever order the catalogue is in.
     if (processor != nullptr)
         table->selectRow (processor->getCurrentProgram(), false, true);
 
-    const auto thumb = juce::Colour (outlineColour);
+    const juce::Colour thumb = mvColours::frame;
     table->getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, thumb);
     table->getHorizontalScrollBar().setColour (juce::ScrollBar::thumbColourId, thumb);
 
@@ -157,7 +148,7 @@ void mvGUIPresetLibrary::paintRowBackground (juce::Graphics& g, int rowNumber, i
     if (! rowIsSelected)
         return;
 
-    g.fillAll (juce::Colour (rowHighlightColour));
+    g.fillAll (mvStyles::rowHighlight);
 
     juce::String number;
     {
@@ -185,8 +176,8 @@ void mvGUIPresetLibrary::paintRowBackground (juce::Graphics& g, int rowNumber, i
 
 void mvGUIPresetLibrary::paintCell (juce::Graphics& g, int rowNumber, int columnId, int width, int height, bool)
 {
-    g.setColour (juce::Colour (0xFF000000));
-    g.setFont (g.getCurrentFont().withHeight (12.0f));
+    g.setColour (mvStyles::cellText);
+    g.setFont (g.getCurrentFont().withHeight (mvStyles::libraryCellHeight));
 
     bool hasEntry = false;
     juce::String text;

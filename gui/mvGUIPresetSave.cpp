@@ -2,6 +2,7 @@
 
 #include "mvBinaryData.h"
 #include "mvLayout.h"
+#include "mvStyles.h"
 
 namespace
 {
@@ -13,8 +14,7 @@ namespace
         label->setFont (juce::Font (fontHeight, juce::Font::plain));
         label->setJustificationType (juce::Justification::centredLeft);
         label->setEditable (false, false, false);
-        label->setColour (juce::TextEditor::textColourId, juce::Colour (0xFF000000));
-        label->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+        mvStyles::applyColours (*label, mvStyles::labelEditor);
         return label;
     }
 
@@ -27,11 +27,7 @@ namespace
         box->setScrollbarsShown (false);
         box->setCaretVisible (true);
         box->setPopupMenuEnabled (true);
-        box->setColour (juce::TextEditor::textColourId, juce::Colour (0xFF1A3038));
-        box->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00FFFFFF));
-        box->setColour (juce::TextEditor::highlightColourId, juce::Colour (0x001111EE));
-        box->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x43647276));
-        box->setColour (juce::TextEditor::shadowColourId, juce::Colour (0x00000000));
+        mvStyles::applyColours (*box, mvStyles::textBox);
         box->setText ({}, false);
         return box;
     }
@@ -41,9 +37,7 @@ namespace
         auto b = std::make_unique<juce::TextButton> (componentName, juce::String());
         b->setButtonText ({});
         // Transparent: the captions are part of the panel bitmap.
-        b->setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
-        b->setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00000000));
-        b->setColour (juce::TextButton::textColourOnId, juce::Colour (0x00000000));
+        mvStyles::applyColours (*b, mvStyles::clearButton);
         b->addListener (&listener);
         return b;
     }
@@ -94,7 +88,7 @@ void mvGUIPresetSave::buttonClicked (juce::Button* button)
 
 void mvGUIPresetSave::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFFFFFFFF));
+    g.fillAll (mvColours::white);
     g.setColour (juce::Colours::black);
     g.drawImage (background, 0, 0, panelWidth, panelHeight, 0, 0, background.getWidth(), background.getHeight());
 }

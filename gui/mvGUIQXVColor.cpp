@@ -3,7 +3,7 @@
 
 namespace
 {
-    constexpr juce::uint32 sectionOnMask = 0xFFFFFFFF;
+    constexpr juce::uint32 sectionOnMask = mvStyles::starMaskOn.argb;
 }
 
 mvGUIQXVColor::mvGUIQXVColor()

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of the QXV section: a four-pointed star whose size follows
 // the depth, whose shape morphs with the shape amount and whose fill follows
 // the opacity. A mask other than opaque white dims it.
@@ -18,9 +20,9 @@ public:
     void setOpacity (float value);
 
     // Written by the owner, followed by a repaint.
-    juce::Colour outlineColour { 0xCC647276 };
-    juce::Colour fillColour { 0xCC647276 };
-    juce::Colour maskColour { 0xFFFFFFFF };   // opaque white while the section is on
+    juce::Colour outlineColour { mvStyles::displayLine };
+    juce::Colour fillColour { mvStyles::displayLine };
+    juce::Colour maskColour { mvStyles::starMaskOn };   // opaque white while the section is on
     int amount = 0;        // percent: 0 points to the corners, 100 up, down, left and right
     int opacity = 0;       // percent
     int sizePercent = 0;   // percent of the width

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // A value drawn as a horizontal bar over a track. The shown value lives in
 // barValue; the framework slider's own value only follows it silently, so
 // readers use barValue.
@@ -34,12 +36,12 @@ public:
     double barValue = 0.0;
     int trackHeight = 20;
     int trackWidth = 100;
-    juce::Colour trackColour { 0xFFFF0000 };
-    juce::Colour trackOutlineColour { 0xFF00FFFF };
-    int trackOutlineThickness = 3;
-    juce::Colour barColour { 0xFFFFFFFF };
-    juce::Colour barOutlineColour { 0xFF000000 };
-    int barOutlineThickness = 3;
+    juce::Colour trackColour { mvStyles::unstyledBar.track };
+    juce::Colour trackOutlineColour { mvStyles::unstyledBar.trackOutline };
+    int trackOutlineThickness = mvStyles::unstyledBar.trackOutlineThickness;
+    juce::Colour barColour { mvStyles::unstyledBar.bar };
+    juce::Colour barOutlineColour { mvStyles::unstyledBar.barOutline };
+    int barOutlineThickness = mvStyles::unstyledBar.barOutlineThickness;
     int barLength = 0;          // 0 .. trackWidth pixels
 
 private:

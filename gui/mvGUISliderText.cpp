@@ -7,11 +7,10 @@ mvGUISliderText::mvGUISliderText()
       valueLabel ("valueLabel", "label text")
 {
     addAndMakeVisible (valueLabel);
-    valueLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::italic));
+    valueLabel.setFont (mvStyles::sliderTextLabel.font());
     valueLabel.setJustificationType (juce::Justification::centred);
     valueLabel.setEditable (false, true, false);
-    valueLabel.setColour (juce::TextEditor::textColourId, juce::Colours::black);
-    valueLabel.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    mvStyles::applyColours (valueLabel, mvStyles::labelEditor);
     // Every mouse event over the label goes to the bar.
     valueLabel.setInterceptsMouseClicks (false, false);
 

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // A bar slider with a value label over it. It follows drags: a plain drag
 // sets the value under the mouse, a drag with shift, ctrl or alt held moves
 // it one interval per event. The value lives in barValue; listeners are
@@ -45,12 +47,12 @@ public:
     double displayMaximum = 0.0;    // label value at barValue 1
     int trackHeight = 20;
     int trackWidth = 100;
-    juce::Colour trackColour { 0xFFFF0000 };
-    juce::Colour trackOutlineColour { 0xFF00FFFF };
-    int trackOutlineThickness = 3;
-    juce::Colour barColour { 0xFFFFFFFF };
-    juce::Colour barOutlineColour { 0xFF000000 };
-    int barOutlineThickness = 3;
+    juce::Colour trackColour { mvStyles::unstyledBar.track };
+    juce::Colour trackOutlineColour { mvStyles::unstyledBar.trackOutline };
+    int trackOutlineThickness = mvStyles::unstyledBar.trackOutlineThickness;
+    juce::Colour barColour { mvStyles::unstyledBar.bar };
+    juce::Colour barOutlineColour { mvStyles::unstyledBar.barOutline };
+    int barOutlineThickness = mvStyles::unstyledBar.barOutlineThickness;
     int barLength = 0;
     int decimalPlaces = 0;
     int lastDragX = 0;              // x of the last drag event with a modifier

@@ -21,7 +21,7 @@ void mvGUISquareWave::setRate (float value)
 void mvGUISquareWave::paint (juce::Graphics& g)
 {
     g.reduceClipRegion (getLocalBounds());
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
     g.setColour (colour);
 
     const int n = juce::jmin (segmentCount, mvMostSegmentsDrawn);

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of a variation rate: a square wave whose number of
 // half-periods follows the rate.
 class mvGUISquareWave : public juce::Component
@@ -16,7 +18,7 @@ public:
     void setRate (float value);
 
     // Written by the owner, followed by a repaint.
-    juce::Colour colour { 0xCC647276 };
+    juce::Colour colour { mvColours::displayLine };
     int segmentCount = 4;          // half-periods drawn
     float amplitudeFactor = 0.3f;  // wave height as a fraction of the display height
 

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Two-bar stereo level meter on a logarithmic scale, each bar with a peak
 // hold that falls linearly to the current level.
 class mvGUIVU : public juce::Component
@@ -28,8 +30,8 @@ public:
     int holdCalls = 50;    // length of the hold-and-fall phase, in calls
     int holdLeft = 0;      // calls left in the hold-and-fall phase
     int holdRight = 0;
-    juce::Colour startColour { 0xFF888888 };
-    juce::Colour endColour { 0xFFFFFFFF };
+    juce::Colour startColour { mvStyles::meterStart };
+    juce::Colour endColour { mvStyles::meterEnd };
     float startAlpha = 0.25f;
     float endAlpha = 0.35f;
 

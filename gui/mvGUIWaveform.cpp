@@ -15,7 +15,7 @@ void mvGUIWaveform::resized()
 void mvGUIWaveform::paint (juce::Graphics& g)
 {
     g.reduceClipRegion (getLocalBounds());
-    g.fillAll (juce::Colour (0x00000000));
+    g.fillAll (mvColours::transparent);
     g.setColour (mvWithAlpha (colour, alpha));
 
     const int n = juce::jmin (segmentCount, mvMostSegmentsDrawn);

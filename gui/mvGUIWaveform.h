@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvStyles.h"
+
 // Overview display of a modulation: a triangle wave whose number of ramps
 // follows the rate and whose height follows the amount.
 class mvGUIWaveform : public juce::Component
@@ -15,7 +17,7 @@ public:
     // Written by the owner, followed by a repaint.
     int segmentCount = 4;   // ramps drawn
     int amplitude = 47;     // wave height, pixels
-    juce::Colour colour { 0xCC647276 };
+    juce::Colour colour { mvColours::displayLine };
     float alpha = 1.0f;     // replaces the colour's own alpha
 
 private:

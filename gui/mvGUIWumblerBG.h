@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "mvLayout.h"
+
 // The window background: one opaque bitmap carrying every static frame,
 // caption and the logo. Lies under all other children; takes no clicks.
 class mvGUIWumblerBG : public juce::Component
@@ -12,8 +14,8 @@ public:
 
     void paint (juce::Graphics& g) override;
 
-    static constexpr int backgroundWidth = 861;
-    static constexpr int backgroundHeight = 513;
+    static constexpr int backgroundWidth = mvLayout::windowWidth;
+    static constexpr int backgroundHeight = mvLayout::windowHeight;
 
 private:
     juce::Image backgroundImage;

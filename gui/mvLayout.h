@@ -22,10 +22,11 @@ struct mvRect
 
 namespace mvLayout
 {
+    // The window's only statement of its size; the processor keeps it too.
     constexpr int windowWidth  = 861;
     constexpr int windowHeight = 513;
 
-    constexpr mvRect backgroundPanel { 0, 0, 861, 513 };
+    constexpr mvRect backgroundPanel { 0, 0, windowWidth, windowHeight };
 
     //==================================================================== top strip
     constexpr mvRect powerButton      {  49, 25,  46, 34 };

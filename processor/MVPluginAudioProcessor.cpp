@@ -28,8 +28,8 @@ MVPluginAudioProcessor::MVPluginAudioProcessor()
         g.store (0.0f, std::memory_order_relaxed);
     currentProgram = 0;
 
-    lastUIWidth = 861;
-    lastUIHeight = 513;
+    lastUIWidth = mvLayout::windowWidth;
+    lastUIHeight = mvLayout::windowHeight;
 
     currentPresetName = "Default";
     currentPresetCategory = {};

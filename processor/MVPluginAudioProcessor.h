@@ -5,6 +5,7 @@
 #include <memory>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "mvLayout.h"
 #include "mvParameters.h"
 #include "mvProgram.h"
 
@@ -74,8 +75,8 @@ public:
     // Never taken on the audio thread.
     juce::CriticalSection& getTextLock() const noexcept { return textLock; }
 
-    int lastUIWidth = 861;
-    int lastUIHeight = 513;
+    int lastUIWidth = mvLayout::windowWidth;
+    int lastUIHeight = mvLayout::windowHeight;
 
     std::atomic<float> inputLevel[2];
     std::atomic<float> outputLevel[2];

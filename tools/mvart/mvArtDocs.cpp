@@ -1,6 +1,7 @@
 #include "mvArtDocs.h"
 
 #include "mvLayout.h"
+#include "mvStyles.h"
 
 #if MVART_WITH_WIDGETS
  #include <juce_gui_basics/juce_gui_basics.h>
@@ -280,31 +281,24 @@ namespace
     // The editor's styles for the bars and the frequency boxes.
     void styleBar (mvGUISlider& bar, int trackHeight)
     {
-        bar.setTrackSize (68, trackHeight);
-        bar.setTrackColour (juce::Colour (0x002D342C));
-        bar.setTrackOutlineColour (juce::Colour (0x00454E40));
-        bar.setTrackOutlineThickness (0);
-        bar.setBarColour (juce::Colour (0xCC647276));
-        bar.setBarOutlineColour (juce::Colour (0x002D342C));
-        bar.setBarOutlineThickness (2);
+        bar.setTrackSize (mvLayout::channelBarTrackWidth, trackHeight);
+        mvStyles::applyBarStyle (bar, mvStyles::levelBar);
     }
 
     void styleFrequencyBox (mvGUISliderText& box)
     {
+        const auto& style = mvStyles::frequencyBox;
         box.setSliderRange (0.0, 1.0, 0.0005);
-        box.setTrackSize (78, 11);
-        box.setTrackColour (juce::Colour (0x00000000));
-        box.setTrackOutlineColour (juce::Colour (0x00000000));
-        box.setTrackOutlineThickness (1);
-        box.setBarColour (juce::Colour (0x00000000));
-        box.setBarOutlineColour (juce::Colour (0x77394A4F));
-        box.setBarOutlineThickness (1);
+        box.setTrackSize (mvLayout::page::frequencyTrackWidth, mvLayout::page::frequencyTrackHeight);
+        mvStyles::applyBarStyle (box, style.bar);
         box.layoutValueLabel();
-        box.setLabelColour (juce::Label::textColourId, juce::Colour (0xE6394A4F));
-        box.valueLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-        box.setSuffix (" Hz");
-        box.displayMinimum = 8.0;
-        box.displayMaximum = 13000.0;
+        for (const auto& c : style.label)
+            box.setLabelColour (c.id, c.colour);
+        box.valueLabel.setFont (style.font.font());
+        box.setSuffix (style.suffix);
+        box.displayMinimum = style.displayMinimum;
+        box.displayMaximum = style.displayMaximum;
+        // Whole hertz, as the editor writes the text itself.
         box.decimalPlaces = 0;
     }
 
@@ -319,10 +313,7 @@ namespace
         s->setTextValueSuffix (suffix);
         s->setBounds (bounds.x, bounds.y, bounds.w, bounds.h);
         s->setValue (minimum + (maximum - minimum) * proportion, juce::dontSendNotification);
-        s->setColour (juce::Slider::backgroundColourId, juce::Colour (0x73AABBBB));
-        s->setColour (juce::Slider::thumbColourId, juce::Colour (0x33CCCCCC));
-        s->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0x00CCCCCC));
-        s->setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xFF394A4F));
+        mvStyles::applyColours (*s, mvStyles::valueBox);
         return s;
     }
 }
@@ -471,10 +462,7 @@ juce::Image mvArtWindowPreview (const mvArtType&)
     using namespace mvLayout;
     // The editor's look-and-feel derives from this one.
     juce::LookAndFeel_V2 lookAndFeel;
-    lookAndFeel.setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFAABBBB));
-    lookAndFeel.setColour (juce::Slider::thumbColourId, juce::Colour (0x66CCCCCC));
-    lookAndFeel.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xFFAABBBB));
-    lookAndFeel.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xFF394A4F));
+    mvStyles::applyColours (lookAndFeel, mvStyles::lookAndFeelSliders);
     juce::Component window;
     window.setLookAndFeel (&lookAndFeel);
     window.setSize (windowWidth, windowHeight);
@@ -561,19 +549,15 @@ juce::Image mvArtWindowPreview (const mvArtType&)
         s->setRange (-20.0, 0.0, 0.1);
         s->setTextValueSuffix (" db");
         s->setValue (-4.0, juce::dontSendNotification);
-        s->setColour (juce::Slider::backgroundColourId, juce::Colour (0xFFAABBBB));
-        s->setColour (juce::Slider::thumbColourId, juce::Colour (0x66CCCCCC));
-        s->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xFFAABBBB));
-        s->setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xFF394A4F));
+        mvStyles::applyColours (*s, mvStyles::lookAndFeelSliders);
         add (std::move (s), dryGainBox);
     }
 
     auto text = [&] (mvRect at, const juce::String& s, bool centred)
     {
         auto l = std::make_unique<juce::Label> (juce::String(), s);
-        l->setColour (juce::Label::textColourId, juce::Colour (0xFF1A3038));
-        l->setColour (juce::Label::outlineColourId, juce::Colour (0x43647276));
-        l->setFont (juce::Font (13.0f, juce::Font::bold));
+        mvStyles::applyColours (*l, mvStyles::infoLabel);
+        l->setFont (mvStyles::infoText.font());
         if (centred)
             l->setJustificationType (juce::Justification::centred);
         add (std::move (l), at);
@@ -587,11 +571,8 @@ juce::Image mvArtWindowPreview (const mvArtType&)
         d->setMultiLine (true);
         d->setReadOnly (true);
         d->setScrollbarsShown (false);
-        d->setFont (juce::Font (13.0f, juce::Font::bold));
-        d->setColour (juce::TextEditor::textColourId, juce::Colour (0xFF1A3038));
-        d->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00FFFFFF));
-        d->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x43647276));
-        d->setColour (juce::TextEditor::shadowColourId, juce::Colour (0x00000000));
+        d->setFont (mvStyles::infoText.font());
+        mvStyles::applyColours (*d, mvStyles::textBox);
         d->setText ("Four voices spread across the stereo field.", false);
         add (std::move (d), descriptionBox);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mvArtText.h"
+#include "mvStyles.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -9,10 +10,10 @@
 // ground. Everything else is a shade or tint of those.
 namespace mvPalette
 {
-    inline const juce::Colour ink          { 0xFF1A3038 };  // label text; darkest chassis
-    inline const juce::Colour slate        { 0xFF394A4F };  // value text; captions on light ground
-    inline const juce::Colour display      { 0xFF647276 };  // display lines (drawn at 0xCC)
-    inline const juce::Colour sliderGround { 0xFFAABBBB };  // slider ground
+    inline const juce::Colour ink          { mvColours::ink };           // label text; darkest chassis
+    inline const juce::Colour slate        { mvColours::slate };         // value text; captions on light ground
+    inline const juce::Colour display      { mvColours::display };       // display lines (drawn at 0xCC)
+    inline const juce::Colour sliderGround { mvColours::sliderGround };  // slider ground
 
     inline const juce::Colour chassisTop    { 0xFF2A4149 };
     inline const juce::Colour chassisBottom { 0xFF15252B };
