@@ -128,6 +128,8 @@ private:
     // and mixed in; then the master gain.
     void mixDry (const float* wet, float* out) noexcept;
     void replaceCatalogue (std::unique_ptr<juce::XmlElement> newCatalogue);
+    // What a state chunk that lacks a value or text leaves in place.
+    mvProgram liveValuesAndMetadata() const;
 
     std::array<std::atomic<float>, mvNumParameters> liveValues;
 

@@ -22,19 +22,23 @@ void MVPluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     mvWriteBankChunk (bank, destData);
 }
 
+mvProgram MVPluginAudioProcessor::liveValuesAndMetadata() const
+{
+    mvProgram p;
+    for (int k = 0; k < mvNumParameters; ++k)
+        p.setValue (k, liveValue (k));
+    const juce::ScopedLock sl (textLock);
+    p.PresetName = currentPresetName;
+    p.Category = currentPresetCategory;
+    p.SubCategory = currentPresetSubCategory;
+    p.Description = currentPresetDescription;
+    return p;
+}
+
 void MVPluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     // Whatever the bank lacks takes the live value and the current metadata.
-    mvProgram defaults;
-    for (int k = 0; k < mvNumParameters; ++k)
-        defaults.setValue (k, liveValue (k));
-    {
-        const juce::ScopedLock sl (textLock);
-        defaults.PresetName = currentPresetName;
-        defaults.Category = currentPresetCategory;
-        defaults.SubCategory = currentPresetSubCategory;
-        defaults.Description = currentPresetDescription;
-    }
+    const mvProgram defaults = liveValuesAndMetadata();
 
     std::vector<mvProgram> bank;
     bool isBank = false;
@@ -76,16 +80,7 @@ void MVPluginAudioProcessor::setCurrentProgramStateInformation (const void* data
     if (xml == nullptr)
         return;
 
-    mvProgram defaults;
-    for (int k = 0; k < mvNumParameters; ++k)
-        defaults.setValue (k, liveValue (k));
-    {
-        const juce::ScopedLock sl (textLock);
-        defaults.PresetName = currentPresetName;
-        defaults.Category = currentPresetCategory;
-        defaults.SubCategory = currentPresetSubCategory;
-        defaults.Description = currentPresetDescription;
-    }
+    const mvProgram defaults = liveValuesAndMetadata();
 
     mvProgram preset;
     if (! mvReadPresetElement (*xml, defaults, preset))
