@@ -42,6 +42,21 @@ namespace mvStateTest
         return std::string ((const char*) bytes + 8, readLittleEndian32 (bytes + 4));
     }
 
+    // Magic, a length that counts the text alone, and the closing zero byte.
+    inline ::testing::AssertionResult isFramedChunk (const juce::MemoryBlock& chunk)
+    {
+        const auto* bytes = static_cast<const unsigned char*> (chunk.getData());
+        if (chunk.getSize() <= 9u)
+            return ::testing::AssertionFailure() << "only " << chunk.getSize() << " bytes";
+        if (std::memcmp (bytes, "VC2!", 4) != 0)
+            return ::testing::AssertionFailure() << "no VC2! magic";
+        if (readLittleEndian32 (bytes + 4) != (std::uint32_t) chunk.getSize() - 9)
+            return ::testing::AssertionFailure() << "length field " << readLittleEndian32 (bytes + 4) << " for " << chunk.getSize() << " bytes";
+        if (bytes[chunk.getSize() - 1] != 0)
+            return ::testing::AssertionFailure() << "no closing zero byte";
+        return ::testing::AssertionSuccess();
+    }
+
     inline std::vector<char> rawChunk (const std::string& text, std::uint32_t lengthField, bool terminator, const char* magic = "VC2!")
     {
         std::vector<char> bytes (magic, magic + 4);

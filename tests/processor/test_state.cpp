@@ -89,11 +89,7 @@ TEST (BankChunk, LayoutOfAFreshProcessor)
     juce::MemoryBlock chunk;
     p->getStateInformation (chunk);
 
-    const auto* bytes = static_cast<const unsigned char*> (chunk.getData());
-    ASSERT_GT (chunk.getSize(), 9u);
-    EXPECT_EQ (0, std::memcmp (bytes, "VC2!", 4));
-    EXPECT_EQ (readLittleEndian32 (bytes + 4), (std::uint32_t) chunk.getSize() - 9);
-    EXPECT_EQ (0, bytes[chunk.getSize() - 1]);
+    ASSERT_TRUE (isFramedChunk (chunk));
 
     const auto text = chunkText (chunk);
     EXPECT_EQ (0u, text.rfind ("<MV-WUMBLER_BANK Version=\"1.0.0\" DryOnOff0=\"1\" DryGain0=\"1\" DryMix0=\"0.5\"", 0));
@@ -534,11 +530,7 @@ TEST (PresetChunk, WritesTheCurrentProgramAndReadsItBack)
     juce::MemoryBlock chunk;
     p->getCurrentProgramStateInformation (chunk);
 
-    const auto* bytes = static_cast<const unsigned char*> (chunk.getData());
-    ASSERT_GT (chunk.getSize(), 9u);
-    EXPECT_EQ (0, std::memcmp (bytes, "VC2!", 4));
-    EXPECT_EQ (readLittleEndian32 (bytes + 4), (std::uint32_t) chunk.getSize() - 9);
-    EXPECT_EQ (0, bytes[chunk.getSize() - 1]);
+    ASSERT_TRUE (isFramedChunk (chunk));
     const auto text = chunkText (chunk);
     EXPECT_EQ (0u, text.rfind ("<MV-WUMBLER_PRESET fDryOnOff=\"", 0));
     auto xml = juce::parseXML (text);
