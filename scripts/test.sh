@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: the release build's tests, the same suite under
-# AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker, the
-# threaded stress tests under ThreadSanitizer, a bounded fuzzing run of the
-# state readers, and the Windows build under Wine.
+# AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker, the tests
+# that start threads (CTest label "threads") under ThreadSanitizer, a bounded
+# fuzzing run of the state readers, and the Windows build under Wine.
 #
 #   bash scripts/test.sh
 #
@@ -115,9 +115,10 @@ asan_tests() {
 }
 stage "asan tests" asan_tests
 
+# Every test that starts threads carries the label (tests/CMakeLists.txt).
 tsan_tests() {
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
-        run_ctest --test-dir "$tsan" --output-on-failure -j"$jobs" -R "StateThreads|Concurrent|HostEditor.OpensAndCloses"
+        run_ctest --test-dir "$tsan" --output-on-failure -j"$jobs" -L threads
 }
 stage "tsan tests" tsan_tests
 
