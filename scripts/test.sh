@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: the release build's tests, the same suite under
-# AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker, the
-# threaded stress tests under ThreadSanitizer, a bounded fuzzing run of the
-# state readers, and the Windows build under Wine.
+# AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker, the tests
+# that start threads (CTest label "threads") under ThreadSanitizer, a bounded
+# fuzzing run of the state readers, and the Windows build under Wine.
 #
 #   bash scripts/test.sh
 #
@@ -23,13 +23,33 @@ stage() {
     echo "== stage $name: $(( $(date +%s) - start )) s"
 }
 
-# GUI tests need a display: Xvfb unless one is there.
+# Every test stage runs on an X server of its own, whatever DISPLAY says.
+# shellcheck source=scripts/xserver.sh
+source "$root/scripts/xserver.sh"
 run_ctest() {
-    if [ -n "${DISPLAY:-}" ]; then
-        ctest "$@"
-    else
-        xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
-    fi
+    with_xserver ctest "$@"
+}
+
+# A stage that fails ends the run: nothing started in the background may
+# outlive it (each job is a process group of its own, stopped whole).
+background=()
+stop_background() {
+    local pid
+    for pid in "${background[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+    for pid in "${background[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap stop_background EXIT
+# A job waited for is off the list: its number may be another's by then.
+forget_background() {
+    local pid keep=()
+    for pid in "${background[@]}"; do
+        [ "$pid" = "$1" ] || keep+=("$pid")
+    done
+    background=("${keep[@]}")
 }
 
 stage "release build" "$root/scripts/build.sh"
@@ -55,15 +75,21 @@ asan="$root/build/asan"
 tsan="$root/build/tsan"
 start="$(date +%s)"
 echo "== stage side builds (logs in $logs)"
+set -m
 sanitizer_build "$asan" address,undefined "${test_targets[@]}" >"$logs/asan-build.log" 2>&1 & asan_pid=$!
 sanitizer_build "$tsan" thread mvplugin_tests mvhost_tests >"$logs/tsan-build.log" 2>&1 & tsan_pid=$!
 MV_FUZZ_JOBS="$share" MV_FUZZ_BUILD_ONLY=1 bash "$root/fuzz/run.sh" >"$logs/fuzz-build.log" 2>&1 & fuzz_pid=$!
 MV_WIN_JOBS="$share" bash "$root/scripts/windows/test-wine.sh" >"$logs/wine.log" 2>&1 & wine_pid=$!
+set +m
+background=("$asan_pid" "$tsan_pid" "$fuzz_pid" "$wine_pid")
 
 failed=0
 await() {
     local name="$1" pid="$2" log="$3"
-    if wait "$pid"; then
+    local status=0
+    wait "$pid" || status=$?
+    forget_background "$pid"
+    if [ "$status" = 0 ]; then
         echo "   $name: done"
     else
         echo "   $name: FAILED; the end of $log:"
@@ -89,9 +115,10 @@ asan_tests() {
 }
 stage "asan tests" asan_tests
 
+# Every test that starts threads carries the label (tests/CMakeLists.txt).
 tsan_tests() {
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
-        run_ctest --test-dir "$tsan" --output-on-failure -j"$jobs" -R "StateThreads|Concurrent|HostEditor.OpensAndCloses"
+        run_ctest --test-dir "$tsan" --output-on-failure -j"$jobs" -L threads
 }
 stage "tsan tests" tsan_tests
 

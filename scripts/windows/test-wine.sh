@@ -4,7 +4,7 @@
 # default build/release; built here when missing):
 #   identity, a render of the test signal, bank chunks exchanged both ways,
 #   the factory bank read from the program-files folder, and the editor
-#   opened in a real window (an X display; Xvfb when DISPLAY is unset).
+#   opened in a real window, on X servers (Xvfb) of the stage's own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 linux_build="${MV_BUILD_DIR:-$root/build/release}"
@@ -29,6 +29,9 @@ fi
 win_host="$win_build/tools/mvhost.exe"
 win_plugin="$win_build/MVWumbler_artefacts/Release/VST/MV-Wumbler QXV.dll"
 check="$root/scripts/windows/wine_check.py"
+
+# shellcheck source=scripts/xserver.sh
+source "$root/scripts/xserver.sh"
 
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
@@ -131,9 +134,6 @@ result $status "an unreadable factory bank leaves the defaults"
 
 #--- editor: Wine's X11 driver shows the window, the host copies its client
 # area; compared with the Linux build's capture of the same setting
-onx() {
-    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; fi
-}
 # Text is drawn by different font rasterisers on the two builds, which moves
 # edge pixels by a few levels: about 0.15 per channel here. The whole picture
 # one pixel out of place gives about 6, the preset library shown over the
@@ -147,12 +147,12 @@ editor_args=(--set 123=0 --seconds 2)
 # the checks above, without it, makes window creation fail), and none of its
 # processes may outlive an X server of their own.
 wineserver -k >/dev/null 2>&1
-onx sh -c 'wine "$@"; status=$?; wineserver -k; exit $status' - \
+with_xserver sh -c 'wine "$@"; status=$?; wineserver -k; exit $status' - \
         "$win_host" editor "$win_plugin" "${editor_args[@]}" --screenshot "$work/editor-win.png" > /dev/null \
     && python3 "$check" picture "$work/editor-win.png" 861 513
 result $? "the editor under Wine opens in a window and captures as an 861x513 picture"
 
-onx env XDG_DATA_HOME="$no_bank" "$linux_host" editor "$linux_plugin" "${editor_args[@]}" --screenshot "$work/editor-linux.png" > /dev/null \
+with_xserver env XDG_DATA_HOME="$no_bank" "$linux_host" editor "$linux_plugin" "${editor_args[@]}" --screenshot "$work/editor-linux.png" > /dev/null \
     && python3 "$check" picturediff "$work/editor-linux.png" "$work/editor-win.png" "$picture_tolerance"
 result $? "the Wine capture of the editor matches the Linux build's within $picture_tolerance per channel"
 echo "  editor checks: $((SECONDS - editor_start)) s"

@@ -541,7 +541,7 @@ TEST (PresetBrowser, ABankReadLeavesAnOpenBrowserOnItsOldCatalogue)
     EXPECT_EQ (p->dataList, next.getCatalogue());
 }
 
-TEST (PresetBrowser, HostThreadRewritingTheCatalogueDoesNotRaceTheBrowser)
+TEST (PresetBrowserThreads, HostThreadRewritingTheCatalogueDoesNotRaceTheBrowser)
 {
     auto p = processorWithBank (bankWithNames (sortName));
     mvGUIPresetLibrary browser (p.get());

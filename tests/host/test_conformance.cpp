@@ -371,7 +371,7 @@ TEST (ConformanceInstances, HundredOpenProcessCloseCycles)
 
 //==============================================================================
 // Threaded stress: named so the thread-sanitizer stage selects them.
-TEST (ConformanceConcurrent, ParameterWritesAndReadsWhileAudioRuns)
+TEST (ConformanceThreads, ParameterWritesAndReadsWhileAudioRuns)
 {
     const auto input = noiseThenSilence (44100.0, 2.0, 0.5);
     auto fx = newEffect();
@@ -409,7 +409,7 @@ TEST (ConformanceConcurrent, ParameterWritesAndReadsWhileAudioRuns)
     EXPECT_EQ (c.subnormal, 0u);
 }
 
-TEST (ConformanceConcurrent, TwoInstancesOnTwoThreads)
+TEST (ConformanceThreads, TwoInstancesOnTwoThreads)
 {
     const auto input = mvhost::makeSignal ("noise", 44100.0, 1.0, 2);
     const auto refA = soloReference (setEverythingOn, input);

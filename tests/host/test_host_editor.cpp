@@ -91,7 +91,7 @@ TEST (HostEditor, OpensTheWindowAndDrawsIt)
 // A host opens and closes the window many times while the audio thread runs
 // and automation arrives from a third thread; nothing may crash, hang, leak a
 // window or disturb the sound.
-TEST (HostEditor, OpensAndClosesRepeatedlyWhileAudioRuns)
+TEST (HostEditorThreads, OpensAndClosesRepeatedlyWhileAudioRuns)
 {
     if (std::getenv ("DISPLAY") == nullptr)
         GTEST_SKIP() << "no X display";

@@ -234,7 +234,7 @@ TEST (ConformanceBadInput, MalformedChunksChangeNothing)
     }
 }
 
-TEST (ConformanceConcurrent, StateCallsWhileAudioRunsAndTextsAreRead)
+TEST (ConformanceThreads, StateCallsWhileAudioRunsAndTextsAreRead)
 {
     const Bytes bank = richBank();
     const auto input = mvhost::makeSignal ("noise", 44100.0, 2.0, 2);
