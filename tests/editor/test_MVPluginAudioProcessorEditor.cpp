@@ -6,7 +6,6 @@
 
 #include "MVPluginAudioProcessor.h"
 #include "MVPluginAudioProcessorEditor.h"
-#include "mvControlTable.h"
 #include "mvGuiTestSupport.h"
 #include "mvNoFactoryBank.h"
 
