@@ -625,12 +625,12 @@ void MVPluginAudioProcessorEditor::writeFrequencyText (mvGUISliderText& box, flo
     // but the label does not claim 8 Hz for it.
     if (std::isnan (p))
     {
-        box.valueLabel.setText (juce::String (noNumberText) + " Hz", juce::dontSendNotification);
+        box.valueLabel.setText (juce::String (noNumberText) + mvStyles::frequencyBox.suffix, juce::dontSendNotification);
         return;
     }
     const auto note = static_cast<float> (mvParameterMaps::shelfNoteSpan * box.barValue);
     const int hz = mvTruncToInt (static_cast<double> (noteToHz (note)));
-    box.valueLabel.setText (juce::String (hz) + " Hz", juce::dontSendNotification);
+    box.valueLabel.setText (juce::String (hz) + mvStyles::frequencyBox.suffix, juce::dontSendNotification);
 }
 
 void MVPluginAudioProcessorEditor::showParameter (int index, float value)

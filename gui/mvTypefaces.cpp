@@ -9,6 +9,7 @@ namespace
         const char* data = nullptr;
         int size = 0;
         const char* family = nullptr;
+        int index = 0;   // which of the four built-in faces
     };
 
     BuiltInFace builtInFaceFor (const juce::Font& font)
@@ -18,13 +19,13 @@ namespace
         {
             // No bold italic is built in; bold is the nearer of the two.
             if (font.isBold())
-                return { mvFontData::LiberationSansBold_ttf, mvFontData::LiberationSansBold_ttfSize, "Liberation Sans" };
+                return { mvFontData::LiberationSansBold_ttf, mvFontData::LiberationSansBold_ttfSize, "Liberation Sans", 1 };
             if (font.isItalic())
-                return { mvFontData::LiberationSansItalic_ttf, mvFontData::LiberationSansItalic_ttfSize, "Liberation Sans" };
-            return { mvFontData::LiberationSansRegular_ttf, mvFontData::LiberationSansRegular_ttfSize, "Liberation Sans" };
+                return { mvFontData::LiberationSansItalic_ttf, mvFontData::LiberationSansItalic_ttfSize, "Liberation Sans", 2 };
+            return { mvFontData::LiberationSansRegular_ttf, mvFontData::LiberationSansRegular_ttfSize, "Liberation Sans", 0 };
         }
         if (name.equalsIgnoreCase ("Verdana"))
-            return { mvFontData::DejaVuSans_ttf, mvFontData::DejaVuSans_ttfSize, "DejaVu Sans" };
+            return { mvFontData::DejaVuSans_ttf, mvFontData::DejaVuSans_ttfSize, "DejaVu Sans", 3 };
         return {};
     }
 
@@ -51,11 +52,8 @@ juce::Typeface::Ptr mvTypefaceForFont (const juce::Font& font)
     // picks by family name alone, whatever the style; the face is kept
     // installed and then asked for by family and style.
     static juce::Typeface::Ptr installed[4];
-    const int slot = face.data == mvFontData::DejaVuSans_ttf ? 3
-                   : face.data == mvFontData::LiberationSansBold_ttf ? 1
-                   : face.data == mvFontData::LiberationSansItalic_ttf ? 2 : 0;
-    if (installed[slot] == nullptr)
-        installed[slot] = juce::Typeface::createSystemTypefaceFor (face.data, (size_t) face.size);
+    if (installed[face.index] == nullptr)
+        installed[face.index] = juce::Typeface::createSystemTypefaceFor (face.data, (size_t) face.size);
 
     juce::Font asked (font);
     asked.setTypefaceName (face.family);

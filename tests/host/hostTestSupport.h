@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Render.h"
 #include "VstHost.h"
@@ -49,6 +53,13 @@ namespace mvtest
         const int status = pclose (pipe);
         r.status = WIFEXITED (status) ? WEXITSTATUS (status) : -1;
         return r;
+    }
+
+    // The committed factory bank's bytes, as the installer copies them.
+    inline std::vector<uint8_t> factoryBank()
+    {
+        std::ifstream in (std::string (MV_SOURCE_DIR) + "/data/mv0.mvd", std::ios::binary);
+        return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
     }
 
     inline std::string quotedPlugin() { return std::string ("'") + MV_PLUGIN_PATH + "'"; }

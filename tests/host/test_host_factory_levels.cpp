@@ -4,8 +4,6 @@
 // thickening, not a drop in level.
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,12 +15,6 @@ using namespace mvtest;
 
 namespace
 {
-    std::vector<uint8_t> factoryBank()
-    {
-        std::ifstream file (std::string (MV_SOURCE_DIR) + "/data/mv0.mvd", std::ios::binary);
-        return { std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char>() };
-    }
-
     // RMS over both channels together, from the given frame to the end.
     double rms (const mvhost::AudioData& audio, size_t from)
     {

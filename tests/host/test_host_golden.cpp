@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -76,12 +74,6 @@ namespace
                 }
             }
         return h;
-    }
-
-    std::vector<uint8_t> factoryBank()
-    {
-        std::ifstream in (std::string (MV_SOURCE_DIR) + "/data/mv0.mvd", std::ios::binary);
-        return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
     }
 
     void applySetting (mvhost::Effect& fx, const std::string& setting)
